@@ -1,0 +1,17 @@
+#include "engine/core/application.hpp"
+
+namespace vg {
+
+float Application::RandomRange(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
+    return d(random_);
+}
+
+int Application::RandomRange(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(random_);
+}
+
+}  // namespace vg

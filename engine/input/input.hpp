@@ -1,0 +1,47 @@
+#pragma once
+// Input state for one frame: the primary pointer (mouse button 0 or the first touch) and keys.
+// Fed by the desktop backend from SDL events or by the input script, sampled at the frame start.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace vg {
+
+class Input {
+  public:
+    // The frame's view.
+    bool PointerPressed() const { return pressed_; }  // went down this frame
+    bool PointerHeld() const { return held_; }
+    bool PointerReleased() const { return released_; }  // went up this frame
+    glm::vec2 PointerPosition() const {
+        return position_;
+    }  // screen pixels, origin top-left, y down
+    int TouchCount() const { return held_ ? 1 : 0; }
+    bool KeyPressed(std::string_view key) const { return keysDown_.count(std::string(key)) > 0; }
+    bool KeyReleased(std::string_view key) const { return keysUp_.count(std::string(key)) > 0; }
+    bool KeyHeld(std::string_view key) const { return keysHeld_.count(std::string(key)) > 0; }
+    bool BackPressed() const { return KeyPressed("Escape"); }
+
+    // Feeding (between frames).
+    void PointerDown(glm::vec2 position);
+    void PointerMove(glm::vec2 position);
+    void PointerUp(glm::vec2 position);
+    void KeyDown(std::string key);
+    void KeyUp(std::string key);
+
+    // Publishes what was fed since the last frame as this frame's state.
+    void BeginFrame();
+
+  private:
+    glm::vec2 position_{0.0f};
+    glm::vec2 pendingPosition_{0.0f};
+    bool held_ = false;
+    bool pressed_ = false, released_ = false;
+    bool pendingDown_ = false, pendingUp_ = false, pendingHeld_ = false;
+    std::set<std::string> keysDown_, keysUp_, keysHeld_;
+    std::set<std::string> pendingKeysDown_, pendingKeysUp_;
+};
+
+}  // namespace vg

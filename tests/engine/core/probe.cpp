@@ -3,6 +3,7 @@
 using vg::test::EarlyProbe;
 using vg::test::PauseProbe;
 using vg::test::Probe;
+using vg::test::ProbeSettings;
 using vg::test::Quiet;
 
 VG_COMPONENT(Probe, vg::Component) {
@@ -20,6 +21,8 @@ VG_COMPONENT(Probe, vg::Component) {
 VG_COMPONENT(EarlyProbe, Probe) { t.Order(-100); }
 
 VG_COMPONENT(PauseProbe, Probe) {}
+
+VG_ASSET(ProbeSettings, vg::DataAsset) { t.Field("DisableIntro", &ProbeSettings::DisableIntro); }
 
 VG_COMPONENT(Quiet, vg::Component) { t.Field("Value", &Quiet::Value); }
 

@@ -51,6 +51,11 @@ class Quiet : public Component {
     int Value = 3;
 };
 
+class ProbeSettings : public DataAsset {
+  public:
+    bool DisableIntro = false;
+};
+
 inline void ClearCalls() { Calls().clear(); }
 std::vector<std::string> CallsMatching(const std::string& fragment);
 

@@ -1,0 +1,87 @@
+#include "app/options.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+namespace vg::app {
+
+std::filesystem::path DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "veldgrim";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "veldgrim";
+    return std::filesystem::current_path() / "save";
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* env = std::getenv("VELDGRIM_DATA_DIR"); env && *env) return env;
+    std::filesystem::path source = std::filesystem::path(VELDGRIM_SOURCE_DIR) / "data";
+    std::error_code ec;
+    if (std::filesystem::is_directory(source, ec)) return source;
+    return "data";
+}
+
+ParseOutcome ParseOptions(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Veldgrim — a point-and-click adventure"};
+    std::string saveDir, dataDir, resolution, sceneFile, script, screenshot, dump;
+    std::vector<std::string> tunes;
+    cli.add_flag("--headless", o.headless, "Run without a window (tests, replays, screenshots)");
+    cli.add_option("--save-dir", saveDir, "Directory of prefs.json and veldgrim.log");
+    cli.add_option("--data-dir", dataDir, "Directory of the game data");
+    auto* sceneOpt = cli.add_option("--scene", o.scene, "Start in the scene of this index")
+                         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene-file", sceneFile, "Start in this scene file")->excludes(sceneOpt);
+    cli.add_option("--resolution", resolution, "Screen size WxH (default 1280x720)");
+    cli.add_option("--language", o.language, "Device language code (e.g. en, pl)");
+    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--dt", o.dt, "Headless frame time in seconds (default 1/60)")
+        ->check(CLI::PositiveNumber);
+    auto* framesOpt = cli.add_option("--frames", o.frames, "Stop after this many frames")
+                          ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(framesOpt);
+    cli.add_option("--script", script, "Input script to play");
+    cli.add_option("--dump-state", dump, "Write the state dump here at the end (- for stdout)");
+    cli.add_option("--screenshot", screenshot, "Save a PNG of the last frame");
+    cli.add_flag("--dev", o.dev, "Development build: debug panel and tools");
+    cli.add_option("--tune", tunes, "Set a tuning value NAME=VALUE (repeatable)");
+    cli.add_option("--log-level", o.logLevel, "info, warning or error")
+        ->check(CLI::IsMember({"info", "warning", "error"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, cli.exit(e)};
+    }
+    if (!resolution.empty()) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(resolution.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 ||
+            (x != 'x' && x != 'X') || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+            std::cerr << "--resolution: expected WxH with positive sizes, got \"" << resolution
+                      << "\"\n";
+            return {std::nullopt, 2};
+        }
+        o.width = w;
+        o.height = h;
+    }
+    for (const std::string& t : tunes) {
+        auto eq = t.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::cerr << "--tune: expected NAME=VALUE, got \"" << t << "\"\n";
+            return {std::nullopt, 2};
+        }
+        o.tunes.emplace_back(t.substr(0, eq), t.substr(eq + 1));
+    }
+    o.saveDir = saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(saveDir);
+    o.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    if (!sceneFile.empty()) o.sceneFile = sceneFile;
+    if (!script.empty()) o.script = script;
+    if (!screenshot.empty()) o.screenshot = screenshot;
+    if (!dump.empty()) o.dumpState = dump;
+    return {o, 0};
+}
+
+}  // namespace vg::app

@@ -1,0 +1,193 @@
+#include "app/runner.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "app/script/script_parser.hpp"
+#include "app/script/script_player.hpp"
+#include "app/state_dump.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/preferences.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/world.hpp"
+#include "engine/text/localization.hpp"
+
+namespace vg::app {
+
+Runner::Runner(Options options) : options_(std::move(options)) {}
+
+Runner::~Runner() { Shutdown(); }
+
+bool Runner::Setup() {
+    log::Level level = log::Level::Info;
+    log::ParseLevel(options_.logLevel, level);
+    log::SetMinimumLevel(level);
+    std::error_code ec;
+    std::filesystem::create_directories(options_.saveDir, ec);
+    if (ec)
+        log::Error("Cannot create the save directory " + options_.saveDir.string() + ": " +
+                   ec.message());
+    else
+        log::OpenFile(options_.saveDir / "veldgrim.log");
+
+    prefs_ = std::make_unique<Preferences>(options_.saveDir);
+    prefs_->onError = [](const std::string& m) { log::Error(m); };
+    prefs_->Load();
+
+    WorldConfig config;
+    config.dataDir = options_.dataDir;
+    config.deterministicLoads = options_.headless;
+    world_ = std::make_unique<World>(config);
+    Application& app = world_->App();
+    app.SetHeadless(options_.headless);
+    app.SetDevelopmentBuild(options_.dev);
+    app.SetScreenSize({options_.width, options_.height});
+    if (options_.seed) app.Seed(*options_.seed);
+
+    localization_ = std::make_shared<Localization>();
+    localization_->onWarning = [](const std::string& m) { log::Warning(m); };
+    for (const auto& e : localization_->LoadTables(options_.dataDir / "text"))
+        log::Error(e.Message());
+    world_->SetService(localization_);
+    std::string device = localization_->DetectDeviceLanguage(options_.language);
+    if (!device.empty() && localization_->HasLanguage(device))
+        localization_->SetLanguage(device);
+    else if (localization_->HasLanguage("English"))
+        localization_->SetLanguage("English");
+
+    for (const auto& [name, value] : options_.tunes)
+        log::Warning("Unknown tuning value \"" + name + "\" (=" + value + ")");
+
+    return LoadFirstScene();
+}
+
+bool Runner::LoadFirstScene() {
+    SceneManager& scenes = world_->Scenes();
+    std::filesystem::path list = options_.dataDir / "scenes.json";
+    bool haveList = std::filesystem::exists(list) && scenes.LoadSceneList(list);
+    if (options_.sceneFile) return scenes.LoadSceneFile(*options_.sceneFile);
+    if (!haveList) {
+        log::Error("No scene list at " + list.string() + " (use --scene-file or --data-dir)");
+        return false;
+    }
+    return scenes.LoadSceneNow(options_.scene.value_or(0));
+}
+
+void Runner::StepFrame(const FrameInput& input, float dt) {
+    Input& in = world_->GetInput();
+    const glm::vec2 p(input.pointer.x, input.pointer.y);
+    switch (input.pointer.kind) {
+        case PointerEventKind::Press:
+            in.PointerDown(p);
+            break;
+        case PointerEventKind::Move:
+            in.PointerMove(p);
+            break;
+        case PointerEventKind::Release:
+            in.PointerUp(p);
+            break;
+        case PointerEventKind::None:
+            break;
+    }
+    for (const std::string& key : input.keys) {
+        in.KeyDown(key);
+        in.KeyUp(key);
+    }
+    world_->Step(dt);
+}
+
+bool Runner::WriteDump(const std::string& target) {
+    std::string text = DumpState(*world_, prefs_->All()).dump(2) + "\n";
+    if (target == "-") {
+        std::cout << text << std::flush;
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        log::Error("Cannot write the state dump to " + target);
+        return false;
+    }
+    return true;
+}
+
+bool Runner::TakeScreenshot(const std::filesystem::path& file) {
+    log::Error("Cannot save screenshot " + file.string() + ": this build has no renderer yet");
+    return false;
+}
+
+bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptPlayer* player) {
+    return std::visit(
+        [&](const auto& a) -> bool {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, DumpCommand>)
+                return WriteDump(a.file);
+            else if constexpr (std::is_same_v<A, ScreenshotCommand>)
+                return TakeScreenshot(a.file);
+            else if constexpr (std::is_same_v<A, TuneCommand>) {
+                log::Warning("Unknown tuning value \"" + a.name + "\" (line " +
+                             std::to_string(instant.line) + ")");
+                return true;
+            } else if constexpr (std::is_same_v<A, AnswerDialogCommand>) {
+                log::Warning("answer-dialog on line " + std::to_string(instant.line) +
+                             ": no dialog is open");
+                return true;
+            } else if constexpr (std::is_same_v<A, TapWorldCommand>) {
+                // Without a camera the world and the screen share the origin at the centre.
+                const glm::ivec2 screen = world_->App().ScreenSize();
+                float sx = screen.x * 0.5f + a.x, sy = screen.y * 0.5f - a.y;
+                if (player) player->InjectTap(frame, sx, sy);
+                return true;
+            }
+            return true;
+        },
+        instant.action);
+}
+
+int Runner::RunHeadless() {
+    const float dt = static_cast<float>(options_.dt);
+    std::optional<ScriptPlayer> player;
+    if (options_.script) {
+        ScriptParseResult parsed = LoadScriptFile(*options_.script);
+        if (!parsed.Ok()) {
+            log::Error(parsed.error->Message());
+            return 2;
+        }
+        player.emplace(std::move(parsed.commands), options_.dt);
+    }
+    long long limit = -1;
+    if (options_.frames)
+        limit = *options_.frames;
+    else if (options_.seconds)
+        limit = FramesForSeconds(*options_.seconds, options_.dt);
+    for (long long frame = 0;; ++frame) {
+        if (world_->App().QuitRequested()) break;
+        bool scriptDone = !player || player->Done();
+        if (limit >= 0 ? frame >= limit : scriptDone) break;
+        FrameInput input;
+        if (player && !player->Done()) player->Next(input);
+        for (const ScriptInstant& instant : input.instants)
+            if (!RunInstant(instant, input, player ? &*player : nullptr)) failed_ = true;
+        StepFrame(input, dt);
+    }
+    if (options_.screenshot && !TakeScreenshot(*options_.screenshot)) failed_ = true;
+    if (options_.dumpState && !WriteDump(*options_.dumpState)) failed_ = true;
+    return failed_ ? 1 : 0;
+}
+
+int Runner::RunWindowed() {
+    std::cerr << "This build has no desktop window yet: run with --headless.\n";
+    return 1;
+}
+
+int Runner::Run() { return options_.headless ? RunHeadless() : RunWindowed(); }
+
+void Runner::Shutdown() {
+    if (!world_) return;
+    world_->NotifyQuit();
+    prefs_->Save();
+    world_.reset();
+}
+
+}  // namespace vg::app

@@ -1,0 +1,54 @@
+#pragma once
+// Sets up a world from the command line and drives it: headless with a fixed frame time and an
+// optional input script, or (desktop build) in a window.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.hpp"
+#include "app/script/frame_input.hpp"
+
+namespace vg {
+class World;
+class Preferences;
+class Localization;
+}  // namespace vg
+
+namespace vg::app {
+
+class Runner {
+  public:
+    explicit Runner(Options options);
+    ~Runner();
+
+    // Creates the world, the stores and the first scene; false (with an error logged) when the
+    // data is unusable.
+    bool Setup();
+    // Returns the process exit code.
+    int Run();
+
+    vg::World& GetWorld() { return *world_; }
+    vg::Preferences& Prefs() { return *prefs_; }
+    const Options& GetOptions() const { return options_; }
+
+    // Carries out one frame of scripted input, then steps the world.
+    void StepFrame(const FrameInput& input, float dt);
+    bool WriteDump(const std::string& target);
+    bool TakeScreenshot(const std::filesystem::path& file);
+
+  private:
+    int RunHeadless();
+    int RunWindowed();
+    bool LoadFirstScene();
+    bool RunInstant(const ScriptInstant& instant, FrameInput& frame, class ScriptPlayer* player);
+    void Shutdown();
+
+    Options options_;
+    std::unique_ptr<vg::Preferences> prefs_;
+    std::unique_ptr<vg::World> world_;
+    std::shared_ptr<vg::Localization> localization_;
+    bool failed_ = false;
+};
+
+}  // namespace vg::app

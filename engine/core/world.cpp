@@ -34,7 +34,7 @@ World::~World() {
     routines_.clear();
     std::vector<SceneObject*> roots;
     for (const auto& o : objects_)
-        if (!o->transform_.Parent()) roots.push_back(o.get());
+        if (o && !o->transform_.Parent()) roots.push_back(o.get());
     for (SceneObject* r : roots)
         DestroyNow(*r);
     objects_.clear();
@@ -121,12 +121,12 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
     auto slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
         for (const auto& o : objects_)
-            if (!o->isTemplate_ && o->activeInHierarchy_ && o->name_ == nameOrPath) return o.get();
+            if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->name_ == nameOrPath) return o.get();
         return nullptr;
     }
     std::string_view rootName = nameOrPath.substr(0, slash);
     for (const auto& o : objects_) {
-        if (o->isTemplate_ || o->transform_.Parent() || o->name_ != rootName) continue;
+        if (!o || o->isTemplate_ || o->transform_.Parent() || o->name_ != rootName) continue;
         SceneObject* found = o->transform_.Find(nameOrPath.substr(slash + 1));
         if (found && found->activeInHierarchy_) return found;
     }
@@ -135,14 +135,14 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_)
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_)
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
     return out;
 }
 
@@ -150,7 +150,7 @@ std::vector<SceneObject*> World::AllObjects() const {
     std::vector<SceneObject*> out;
     out.reserve(objects_.size());
     for (const auto& o : objects_)
-        if (!o->isTemplate_) out.push_back(o.get());
+        if (o && !o->isTemplate_) out.push_back(o.get());
     return out;
 }
 
@@ -483,6 +483,7 @@ void World::FlushDestroyed() {
         for (auto& r : objs)
             if (SceneObject* o = r.Get()) DestroyNow(*o);
     }
+    CompactObjects();
 }
 
 void World::DestroyNow(Component& c) {
@@ -537,16 +538,37 @@ void World::DestroyNow(SceneObject& object) {
     RemoveObject(object);
 }
 
+namespace {
+// Children and roots die from the back: search from there.
+void EraseFromBack(std::vector<SceneObject*>& list, SceneObject* item) {
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == item) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+}  // namespace
+
 void World::RemoveObject(SceneObject& object) {
-    if (SceneObject* parent = object.transform_.parent_)
-        std::erase(parent->transform_.children_, &object);
-    else if (object.scene_)
-        std::erase(object.scene_->roots, &object);
-    size_t index = object.worldIndex_;
-    // Keep creation order for lookups: erase in place (destruction is rare next to lookups).
-    objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
-    for (size_t i = index; i < objects_.size(); ++i)
-        objects_[i]->worldIndex_ = i;
+    if (SceneObject* parent = object.transform_.parent_) EraseFromBack(parent->transform_.children_, &object);
+    else if (object.scene_) EraseFromBack(object.scene_->roots, &object);
+    // The slot is emptied now and the list compacted later: creation order stays for lookups
+    // without making mass destruction quadratic.
+    objects_[object.worldIndex_].reset();
+    ++deadObjects_;
+}
+
+void World::CompactObjects() {
+    if (!deadObjects_) return;
+    size_t w = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        objects_[i]->worldIndex_ = w;
+        if (w != i) objects_[w] = std::move(objects_[i]);
+        ++w;
+    }
+    objects_.resize(w);
+    deadObjects_ = 0;
 }
 
 // ---- scenes ----------------------------------------------------------------------------------
@@ -563,10 +585,17 @@ Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
 
 void World::UnloadScene(Scene& scene) {
     if (&scene == persistent_) return;
-    auto roots = scene.roots;
-    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-        if (SceneObject* o = r.Get()) DestroyNow(*o);
+    // Objects an OnDestroy handler creates in the dying scene die with it.
+    while (!scene.roots.empty()) {
+        std::vector<Ref<SceneObject>> refs(scene.roots.begin(), scene.roots.end());
+        scene.roots.clear();
+        for (auto& r : refs)
+            if (SceneObject* o = r.Get()) {
+                o->scene_ = nullptr;  // already off the root list
+                DestroyNow(*o);
+            }
+    }
+    CompactObjects();
     bool wasActive = activeScene_ == &scene;
     std::erase_if(scenes_list_, [&](const auto& s) { return s.get() == &scene; });
     if (wasActive) {

@@ -64,7 +64,7 @@ class World {
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& o : objects_)
-            if (Searchable(*o, includeInactive))
+            if (Searchable(o.get(), includeInactive))
                 if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -72,14 +72,14 @@ class World {
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_)
-            if (Searchable(*o, includeInactive))
+            if (Searchable(o.get(), includeInactive))
                 for (T* t : o->GetComponents<T>())
                     out.push_back(t);
         return out;
     }
     // Every live object (templates excluded), in creation order.
     std::vector<SceneObject*> AllObjects() const;
-    size_t ObjectCount() const { return objects_.size(); }
+    size_t ObjectCount() const { return objects_.size() - deadObjects_; }
 
     // Layers by name; unknown names get the next free index.
     int LayerIndex(std::string_view name);
@@ -165,9 +165,10 @@ class World {
     };
     enum UpdateKind { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2 };
 
-    bool Searchable(const SceneObject& o, bool includeInactive) const {
-        return !o.isTemplate_ && (includeInactive || o.activeInHierarchy_);
+    bool Searchable(const SceneObject* o, bool includeInactive) const {
+        return o && !o->isTemplate_ && (includeInactive || o->activeInHierarchy_);
     }
+    void CompactObjects();
     void RunHooks(Phase phase);
     void RunStarts();
     void RunUpdates(UpdateKind kind);
@@ -197,7 +198,8 @@ class World {
     std::unique_ptr<Resources> resources_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; empty slots until compacted
+    size_t deadObjects_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_list_;
     Scene* persistent_ = nullptr;
     Scene* activeScene_ = nullptr;

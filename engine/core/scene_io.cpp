@@ -46,7 +46,8 @@ Json SceneIO::ReadFile(const std::filesystem::path& file, const std::string& dis
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
         size_t line = 1, column = 1;
-        for (size_t i = 0; i < e.byte && i < text.size(); ++i) {
+        // e.byte counts the bytes read, the offending one included.
+        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
             if (text[i] == '\n') {
                 ++line;
                 column = 1;

@@ -44,6 +44,8 @@ struct BrokenCase {
     const char* problem;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.file; }
+
 class EngineSceneFileErrors : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(EngineSceneFileErrors, FailWithOneLineNamingFilePlaceAndProblemAndLeaveNothingBehind) {

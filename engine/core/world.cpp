@@ -12,13 +12,15 @@
 namespace vg {
 namespace {
 World* gCurrent = nullptr;
-}
+unsigned long long gGenerations = 0;
+}  // namespace
 
 World* World::Current() { return gCurrent; }
 
 World::World(WorldConfig config) : config_(std::move(config)) {
     previous_ = gCurrent;
     gCurrent = this;
+    generation_ = ++gGenerations;
     layers_ = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     persistent_ = &CreateScene("DontDestroyOnLoad", "", -1);
     persistent_->persistent = true;

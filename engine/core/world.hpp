@@ -48,6 +48,9 @@ class World {
     World& operator=(const World&) = delete;
 
     static World* Current();
+    // Distinct for every world of the process: per-type static caches compare it to notice that
+    // the world they were filled in is gone.
+    unsigned long long Generation() const { return generation_; }
 
     // Objects.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -189,6 +192,7 @@ class World {
 
     WorldConfig config_;
     World* previous_ = nullptr;
+    unsigned long long generation_ = 0;
     Time time_;
     double fixedAccumulator_ = 0;
     Phase phase_ = Phase::FrameStart;

@@ -12,6 +12,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/localization.hpp"
+#include "game/debug/tuning_options.hpp"
 
 namespace vg::app {
 
@@ -56,8 +57,13 @@ bool Runner::Setup() {
     else if (localization_->HasLanguage("English"))
         localization_->SetLanguage("English");
 
-    for (const auto& [name, value] : options_.tunes)
-        log::Warning("Unknown tuning value \"" + name + "\" (=" + value + ")");
+    for (const auto& [name, value] : options_.tunes) {
+        std::string error;
+        if (!veldgrim::TuningOptions::Current().SetFromText(name, value, &error)) {
+            log::Error("--tune: " + error);
+            return false;
+        }
+    }
 
     return LoadFirstScene();
 }
@@ -126,9 +132,12 @@ bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptP
             else if constexpr (std::is_same_v<A, ScreenshotCommand>)
                 return TakeScreenshot(a.file);
             else if constexpr (std::is_same_v<A, TuneCommand>) {
-                log::Warning("Unknown tuning value \"" + a.name + "\" (line " +
-                             std::to_string(instant.line) + ")");
-                return true;
+                std::string error;
+                if (veldgrim::TuningOptions::Current().SetFromText(a.name, a.value, &error))
+                    return true;
+                log::Error(options_.script->string() + ":" + std::to_string(instant.line) + ": " +
+                           error);
+                return false;
             } else if constexpr (std::is_same_v<A, AnswerDialogCommand>) {
                 log::Warning("answer-dialog on line " + std::to_string(instant.line) +
                              ": no dialog is open");
@@ -167,8 +176,13 @@ int Runner::RunHeadless() {
         if (limit >= 0 ? frame >= limit : scriptDone) break;
         FrameInput input;
         if (player && !player->Done()) player->Next(input);
-        for (const ScriptInstant& instant : input.instants)
-            if (!RunInstant(instant, input, player ? &*player : nullptr)) failed_ = true;
+        for (const ScriptInstant& instant : input.instants) {
+            if (RunInstant(instant, input, player ? &*player : nullptr)) continue;
+            // A tuning value the game doesn't have is a bad script line: stop like the parser
+            // would.
+            if (std::holds_alternative<TuneCommand>(instant.action)) return 2;
+            failed_ = true;
+        }
         StepFrame(input, dt);
     }
     if (options_.screenshot && !TakeScreenshot(*options_.screenshot)) failed_ = true;

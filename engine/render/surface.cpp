@@ -1,0 +1,82 @@
+#include "engine/render/surface.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace vg {
+
+Rgba8 ToRgba8(const glm::vec4& colour) {
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return Rgba8(byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a));
+}
+
+Surface::Surface(int width, int height, Rgba8 fill) {
+    Resize(width, height);
+    Fill(fill);
+}
+
+void Surface::Resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.resize(size_t(width_) * size_t(height_));
+}
+
+void Surface::Fill(Rgba8 colour) { std::fill(pixels_.begin(), pixels_.end(), PackRgba(colour)); }
+
+bool Surface::Opaque() const {
+    return std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 255; });
+}
+
+std::shared_ptr<Surface> Surface::FromSdl(SDL_Surface* source) {
+    if (!source) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    auto out = std::make_shared<Surface>();
+    out->Resize(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out->Row(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+std::shared_ptr<Surface> Surface::LoadPng(const std::filesystem::path& file, std::string* error) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    auto out = FromSdl(loaded);
+    SDL_FreeSurface(loaded);
+    if (!out && error) *error = SDL_GetError();
+    return out;
+}
+
+bool Surface::SavePng(const std::filesystem::path& file, std::string* error) const {
+    if (Empty()) {
+        if (error) *error = "the image is empty";
+        return false;
+    }
+    // SDL only reads the pixels here; the cast drops const for its C interface.
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels_.data()), width_, height_,
+                                           32, PitchBytes(), SDL_PIXELFORMAT_RGBA32);
+    if (!view) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(view, file.string().c_str());
+    SDL_FreeSurface(view);
+    if (rc != 0 && error) *error = IMG_GetError();
+    return rc == 0;
+}
+
+}  // namespace vg

@@ -43,6 +43,7 @@ VG_COMPONENT(Camera, vg::Component) {
     t.Field("Depth", &Camera::Depth);
     t.Field("ViewportRect", &Camera::ViewportRect);
     t.Field("ClearFlags", &Camera::ClearFlags);
+    t.Field("CullingMask", &Camera::CullingMask);
     t.Field("BackgroundColor", &Camera::BackgroundColor);
 }
 

@@ -35,6 +35,7 @@ class Camera : public Component {
     float Depth = 0.0f;  // cameras draw in increasing depth
     glm::vec4 ViewportRect{0.0f, 0.0f, 1.0f, 1.0f};
     ClearMode ClearFlags = ClearMode::SolidColor;
+    int CullingMask = -1;  // bit n set: objects on layer n are drawn
     glm::vec4 BackgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
     // The first active, enabled camera tagged "MainCamera" (in the order cameras were enabled).

@@ -1,0 +1,11 @@
+#include "engine/backend/headless/headless_backend.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace vg {
+
+bool HeadlessBackend::PumpEvents(World& world) { return !world.App().QuitRequested(); }
+
+void HeadlessBackend::Present(const Surface&) { ++presented_; }
+
+}  // namespace vg

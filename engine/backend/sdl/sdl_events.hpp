@@ -1,0 +1,38 @@
+#pragma once
+// Turns SDL events into what the world sees: the primary pointer (left mouse button, or the
+// first finger while it is down; SDL's mouse events synthesised from touches are ignored so a
+// tap never counts twice), keys by SDL key name ("Escape" is the back key), pause when the window
+// is minimised and resume when it comes back, and window requests (quit, F11, F12).
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+union SDL_Event;
+
+namespace vg {
+
+class World;
+
+struct WindowRequests {
+    bool quit = false;
+    bool toggleFullscreen = false;    // F11
+    bool toggleDebugOverlay = false;  // F12
+    bool resized = false;
+};
+
+class SdlEventTranslator {
+  public:
+    // `pixelsPerPoint` converts window coordinates to drawable pixels (HiDPI); `drawable` is the
+    // drawable size in pixels (finger positions arrive normalised to it).
+    void Handle(const SDL_Event& event, World& world, glm::vec2 pixelsPerPoint, glm::ivec2 drawable,
+                WindowRequests& requests);
+    bool Minimised() const { return minimised_; }
+
+  private:
+    bool fingerDown_ = false;
+    int64_t finger_ = 0;
+    bool mouseDown_ = false;
+    bool minimised_ = false;
+};
+
+}  // namespace vg

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "engine/backend/headless/headless_backend.hpp"
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "render_fixture.hpp"
+
+using namespace vg;
+using namespace vg::test;
+
+namespace vg::test {
+// Turns its sprite red on a tap that lands on it.
+class TapTarget : public Component {
+  public:
+    void Update() override {
+        Input& input = GetWorld().GetInput();
+        if (!input.PointerPressed()) return;
+        Camera* camera = Camera::Main(GetWorld());
+        glm::vec3 p = camera->ScreenToWorldPoint(glm::vec3(input.PointerPosition(), 10));
+        auto* r = GetComponent<SpriteRenderer>();
+        if (r->GetBounds().Contains({p.x, p.y, r->GetBounds().center.z}))
+            r->Color = glm::vec4(1, 0, 0, 1);
+    }
+};
+}  // namespace vg::test
+
+using vg::test::TapTarget;
+VG_COMPONENT(TapTarget, vg::Component) {}
+
+namespace {
+
+void Push(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    std::string error;
+    WindowSettings settings;
+    settings.size = {320, 180};
+    auto backend = SdlBackend::Open(settings, &error);
+    ASSERT_TRUE(backend) << error;
+    EXPECT_FALSE(backend->Headless());
+
+    World world(RenderWorldConfig());
+    SceneObject& cam = world.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
+    SceneObject& target = world.CreateObject("Target");
+    target.GetTransform().SetLocalScale({2, 2, 1});  // 2 x 2 units: 36 x 36 pixels at 180 high
+    auto* sprite = target.AddComponent<SpriteRenderer>();
+    sprite->Sprite = SpriteLibrary::Of(world).Load("grey");
+    target.AddComponent<TapTarget>();
+    Renderer::Of(world).SetDrawEveryFrame(true);
+
+    Surface shown;
+    auto frame = [&] {
+        bool running = backend->PumpEvents(world);
+        world.Step(1.0f / 60);
+        backend->CaptureNextPresent(shown);
+        backend->Present(Renderer::Of(world).Frame());
+        return running;
+    };
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(world.App().ScreenSize(), glm::ivec2(320, 180)) << "the drawable size";
+    EXPECT_EQ(shown.Pixel(160, 90), (Rgba8{100, 100, 100, 255}));
+    EXPECT_EQ(shown.Pixel(10, 10), (Rgba8{0, 0, 51, 255}));
+
+    Push(SDL_MOUSEBUTTONDOWN, 160, 90);
+    ASSERT_TRUE(frame());
+    Push(SDL_MOUSEBUTTONUP, 160, 90);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(shown.Pixel(160, 90), (Rgba8{100, 0, 0, 255})) << "the tap reached the game";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&key);
+    frame();
+    EXPECT_TRUE(backend->Fullscreen());
+    backend->SetFullscreen(false);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(frame()) << "closing the window ends the loop";
+}
+
+TEST(RenderWindow, HeadlessBackendRunsUntilTheGameQuits) {
+    World world;
+    HeadlessBackend backend;
+    EXPECT_TRUE(backend.Headless());
+    EXPECT_TRUE(backend.PumpEvents(world));
+    backend.Present(Renderer::Of(world).Render());
+    EXPECT_EQ(backend.PresentedFrames(), 1u);
+    world.App().Quit();
+    EXPECT_FALSE(backend.PumpEvents(world));
+}
+
+}  // namespace

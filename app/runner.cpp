@@ -32,7 +32,7 @@ bool Runner::Setup() {
     else
         log::OpenFile(options_.saveDir / "veldgrim.log");
 
-    prefs_ = std::make_unique<Preferences>(options_.saveDir);
+    prefs_ = std::make_shared<Preferences>(options_.saveDir);
     prefs_->onError = [](const std::string& m) { log::Error(m); };
     prefs_->Load();
 
@@ -40,6 +40,7 @@ bool Runner::Setup() {
     config.dataDir = options_.dataDir;
     config.deterministicLoads = options_.headless;
     world_ = std::make_unique<World>(config);
+    world_->SetService(prefs_);  // the game's one preferences store
     Application& app = world_->App();
     app.SetHeadless(options_.headless);
     app.SetDevelopmentBuild(options_.dev);

@@ -45,7 +45,7 @@ class Runner {
     void Shutdown();
 
     Options options_;
-    std::unique_ptr<vg::Preferences> prefs_;
+    std::shared_ptr<vg::Preferences> prefs_;
     std::unique_ptr<vg::World> world_;
     std::shared_ptr<vg::Localization> localization_;
     bool failed_ = false;

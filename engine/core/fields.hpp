@@ -2,6 +2,7 @@
 // How each field type is read from scene data, written to the state dump, and copied when an
 // object is instantiated (references into the copied hierarchy are remapped to the copy).
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -268,6 +269,55 @@ struct FieldTraits<std::vector<F>> {
         d.resize(s.size());
         for (size_t i = 0; i < s.size(); ++i)
             FieldTraits<F>::Copy(s[i], d[i], map);
+    }
+};
+
+// Flags: vector<bool> has no bool& to read into.
+template <>
+struct FieldTraits<std::vector<bool>> {
+    static std::string Kind() { return "list<bool>"; }
+    static void Read(const Json& v, std::vector<bool>& out, LoadContext& ctx,
+                     const std::string& p) {
+        detail::Expect(v.is_array(), v, "array", ctx, p);
+        out.assign(v.size(), false);
+        for (size_t i = 0; i < v.size(); ++i) {
+            detail::Expect(v[i].is_boolean(), v[i], "bool", ctx, p + "/" + std::to_string(i));
+            out[i] = v[i].get<bool>();
+        }
+    }
+    static Json Write(const std::vector<bool>& v, const DumpContext&) {
+        Json a = Json::array();
+        for (bool b : v)
+            a.push_back(b);
+        return a;
+    }
+    static void Copy(const std::vector<bool>& s, std::vector<bool>& d, const CloneMap&) { d = s; }
+};
+
+// Optional values: null is none.
+template <class F>
+struct FieldTraits<std::optional<F>> {
+    static std::string Kind() { return "optional<" + FieldTraits<F>::Kind() + ">"; }
+    static void Read(const Json& v, std::optional<F>& out, LoadContext& ctx, const std::string& p) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        F value{};
+        FieldTraits<F>::Read(v, value, ctx, p);
+        out = std::move(value);
+    }
+    static Json Write(const std::optional<F>& v, const DumpContext& ctx) {
+        return v ? FieldTraits<F>::Write(*v, ctx) : Json();
+    }
+    static void Copy(const std::optional<F>& s, std::optional<F>& d, const CloneMap& map) {
+        if (!s) {
+            d.reset();
+            return;
+        }
+        F value{};
+        FieldTraits<F>::Copy(*s, value, map);
+        d = std::move(value);
     }
 };
 

@@ -39,6 +39,12 @@ inline uint32_t Shade(uint32_t texel, const IntShading& s) {
     return out | (a << 24);
 }
 
+// x / 255 rounded, for two 8-bit lanes at once (bits 0-7 and 16-23 of 16-bit sums).
+inline uint32_t DivideLanesBy255(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
 // Source-over with straight alpha.
 inline void Blend(uint32_t& dst, uint32_t src) {
     uint32_t a = src >> 24;
@@ -48,14 +54,11 @@ inline void Blend(uint32_t& dst, uint32_t src) {
     }
     if (a == 0) return;
     uint32_t inv = 255 - a;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        uint32_t s = (src >> shift) & 0xff, d = (dst >> shift) & 0xff;
-        out |= ((s * a + d * inv + 127) / 255) << shift;
-    }
+    uint32_t rb = DivideLanesBy255((src & 0x00ff00ffu) * a + (dst & 0x00ff00ffu) * inv);
+    uint32_t g = DivideLanesBy255(((src >> 8) & 0xffu) * a + ((dst >> 8) & 0xffu) * inv);
     uint32_t da = dst >> 24;
-    out |= (a + (da * inv + 127) / 255) << 24;
-    dst = out;
+    uint32_t outA = a + DivideLanesBy255(da * inv);
+    dst = rb | (g << 8) | (outA << 24);
 }
 
 // The range of k >= 0 (pixel steps along a row) for which 0 <= start + k * step < 1.
@@ -121,6 +124,10 @@ void DrawQuad(Surface& target, const IntRect& clip, const ScreenQuad& quad, cons
 
     uint32_t flat = Shade(0xffffffffu, shade);
     int tw = texture ? src.width : 1, th = texture ? src.height : 1;
+    // Texel coordinates step in 16.16 fixed point along a row; 64 bits leave room for any scale.
+    constexpr double kOne = 65536.0;
+    int64_t du = std::llround(double(is_x) * tw * kOne);
+    int64_t dv = std::llround(double(it_x) * th * kOne);
     for (int y = y0; y < y1; ++y) {
         glm::vec2 p = glm::vec2(float(x0) + 0.5f, float(y) + 0.5f) - quad.origin;
         float s0 = is_x * p.x + is_y * p.y, t0 = it_x * p.x + it_y * p.y;
@@ -128,17 +135,18 @@ void DrawQuad(Surface& target, const IntRect& clip, const ScreenQuad& quad, cons
         if (!Span(s0, is_x, kHi, kLo, kHi) || !Span(t0, it_x, kHi, kLo, kHi)) continue;
         int k0 = std::max(0, int(std::floor(kLo)));
         int k1 = std::min(x1 - x0 - 1, int(std::ceil(kHi)));
+        int64_t u = std::llround(double(s0) * tw * kOne) + du * k0;
+        int64_t v = std::llround(double(t0) * th * kOne) + dv * k0;
         uint32_t* row = target.Row(y) + x0;
-        for (int k = k0; k <= k1; ++k) {
-            float s = s0 + is_x * float(k), t = t0 + it_x * float(k);
-            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
+        for (int k = k0; k <= k1; ++k, u += du, v += dv) {
+            // Inside the quad exactly when the texel is inside the source rectangle.
+            uint64_t iu = uint64_t(u >> 16), iv = uint64_t(v >> 16);
+            if (iu >= uint64_t(tw) || iv >= uint64_t(th)) continue;
             if (!texture) {
                 Blend(row[k], flat);
                 continue;
             }
-            int u = std::min(tw - 1, int(s * float(tw)));
-            int v = std::min(th - 1, int(t * float(th)));
-            uint32_t texel = texture->Row(src.y + v)[src.x + u];
+            uint32_t texel = texture->Row(src.y + int(iv))[src.x + int(iu)];
             if ((texel >> 24) == 0) continue;
             Blend(row[k], Shade(texel, shade));
         }

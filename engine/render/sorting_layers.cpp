@@ -39,8 +39,10 @@ SortingLayers::SortingLayers(World& world) {
     if (!file || !std::filesystem::exists(*file)) return;
     try {
         names_ = ReadLayers(resources.ReadJson(kFile), file->string());
-        if (std::find(names_.begin(), names_.end(), "Default") == names_.end())
-            names_.insert(names_.begin(), "Default");
+        if (std::find(names_.begin(), names_.end(), "Default") == names_.end()) {
+            names_.push_back("Default");
+            std::rotate(names_.begin(), names_.end() - 1, names_.end());  // to the front
+        }
     } catch (const LoadError& e) {
         log::Error(std::string(e.what()) + " (using the default sorting layers)");
         names_ = {"Background", "Default", "Foreground"};

@@ -98,7 +98,10 @@ TEST(RenderSpriteRenderer, SceneDataSetsEveryField) {
          "Material": "Highlight"}]}]})");
     World world(data.Config());
     ASSERT_TRUE(world.Scenes().LoadSceneFile(data.Dir() / "scene.json"));
-    auto* r = world.Find("Hero")->GetComponent<SpriteRenderer>();
+    SceneObject* hero = world.Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    auto* r = hero->GetComponent<SpriteRenderer>();
+    ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->Sprite);
     EXPECT_EQ(r->Sprite->Name(), "Hero/Body");
     EXPECT_NEAR(r->Color.a, 128.0f / 255.0f, 1e-6f);

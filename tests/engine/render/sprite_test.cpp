@@ -132,14 +132,20 @@ TEST(RenderSprites, SceneFieldsNameSpritesAndMaterialsAndCopiesShareThem) {
         {"id": "b", "name": "B", "components": [{"type": "AssetHolder", "Picture": null}]}]})");
     World world(data.Config());
     ASSERT_TRUE(world.Scenes().LoadSceneFile(data.Dir() / "scene.json"));
-    auto* a = world.Find("A")->GetComponent<AssetHolder>();
+    SceneObject* objectA = world.Find("A");
+    SceneObject* objectB = world.Find("B");
+    ASSERT_TRUE(objectA && objectB);
+    auto* a = objectA->GetComponent<AssetHolder>();
+    auto* b = objectB->GetComponent<AssetHolder>();
+    ASSERT_TRUE(a && b);
     EXPECT_EQ(a->Picture, SpriteLibrary::Of(world).Load("quadrants"));
     ASSERT_TRUE(a->Look);
     EXPECT_EQ(a->Look->Shader(), MaterialShader::Highlight);
-    EXPECT_FALSE(world.Find("B")->GetComponent<AssetHolder>()->Picture);
-    SceneObject& copy = world.Instantiate(*world.Find("A"));
-    EXPECT_EQ(copy.GetComponent<AssetHolder>()->Picture, a->Picture);
-    EXPECT_EQ(copy.GetComponent<AssetHolder>()->Look, a->Look);
+    EXPECT_FALSE(b->Picture);
+    auto* copy = world.Instantiate(*objectA).GetComponent<AssetHolder>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Picture, a->Picture);
+    EXPECT_EQ(copy->Look, a->Look);
 }
 
 TEST(RenderSprites, ASpriteFieldOfTheWrongKindFailsTheLoadWithItsPlace) {

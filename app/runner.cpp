@@ -140,9 +140,14 @@ bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptP
                            error);
                 return false;
             } else if constexpr (std::is_same_v<A, AnswerDialogCommand>) {
-                log::Warning("answer-dialog on line " + std::to_string(instant.line) +
-                             ": no dialog is open");
-                return true;
+                auto* platform = dynamic_cast<HeadlessPlatform*>(&world_->App().GetPlatform());
+                static constexpr AlertAnswer kAnswers[] = {
+                    AlertAnswer::Positive, AlertAnswer::Negative, AlertAnswer::Neutral};
+                if (platform && platform->AnswerAlert(kAnswers[static_cast<int>(a.answer)]))
+                    return true;
+                log::Error(options_.script->string() + ":" + std::to_string(instant.line) +
+                           ": answer-dialog, but no dialog is open");
+                return false;
             } else if constexpr (std::is_same_v<A, TapWorldCommand>) {
                 // Without a camera the world and the screen share the origin at the centre.
                 const glm::ivec2 screen = world_->App().ScreenSize();

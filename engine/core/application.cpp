@@ -1,6 +1,17 @@
 #include "engine/core/application.hpp"
 
+#include "engine/core/log.hpp"
+
 namespace vg {
+
+bool Application::OpenUrl(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        log::Error("Refused to open \"" + url +
+                   "\": only http, https and market addresses are opened");
+        return false;
+    }
+    return platform_->OpenUrl(url);
+}
 
 float Application::RandomRange(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;

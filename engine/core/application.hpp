@@ -1,8 +1,11 @@
 #pragma once
 // Facts about the running program that game code asks for.
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+
+#include "engine/core/platform.hpp"
 
 #include <glm/glm.hpp>
 
@@ -27,6 +30,30 @@ class Application {
 
     bool IsPaused() const { return paused_; }
 
+    // Operating-system services (a recording stand-in headless).
+    Platform& GetPlatform() { return *platform_; }
+    void SetPlatform(std::unique_ptr<Platform> platform) { platform_ = std::move(platform); }
+    // Opens http, https and market addresses only; anything else is refused with an error.
+    bool OpenUrl(const std::string& url);
+    void ShowAlert(AlertRequest request) { platform_->ShowAlert(std::move(request)); }
+    bool CursorVisible() const { return cursorVisible_; }
+    void SetCursorVisible(bool visible) {
+        cursorVisible_ = visible;
+        platform_->SetCursorVisible(visible);
+    }
+    void SetCursorConfined(bool confined) { platform_->SetCursorConfined(confined); }
+    void SetCursorImage(const std::string& sprite, glm::vec2 hotspot) {
+        platform_->SetCursorImage(sprite, hotspot);
+    }
+    bool MultiTouchEnabled() const { return multiTouch_; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+    // The screen never dims or sleeps while false.
+    bool SleepAllowed() const { return sleepAllowed_; }
+    void SetSleepAllowed(bool allowed) {
+        sleepAllowed_ = allowed;
+        platform_->SetSleepAllowed(allowed);
+    }
+
     // The one random source: seed it for reproducible runs.
     std::mt19937& Random() { return random_; }
     void Seed(uint32_t seed) { random_.seed(seed); }
@@ -42,6 +69,10 @@ class Application {
     bool quitRequested_ = false;
     bool paused_ = false;
     glm::ivec2 screen_{1280, 720};
+    std::unique_ptr<Platform> platform_ = std::make_unique<HeadlessPlatform>();
+    bool cursorVisible_ = true;
+    bool multiTouch_ = true;
+    bool sleepAllowed_ = true;
     std::mt19937 random_{12345u};
 };
 

@@ -1,5 +1,6 @@
 #include "app/runner.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -7,10 +8,14 @@
 #include "app/script/script_parser.hpp"
 #include "app/script/script_player.hpp"
 #include "app/state_dump.hpp"
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/text/localization.hpp"
 #include "game/debug/tuning_options.hpp"
 
@@ -120,7 +125,9 @@ bool Runner::WriteDump(const std::string& target) {
 }
 
 bool Runner::TakeScreenshot(const std::filesystem::path& file) {
-    log::Error("Cannot save screenshot " + file.string() + ": this build has no renderer yet");
+    std::string error;
+    if (Renderer::Of(*world_).SaveScreenshot(file, &error)) return true;
+    log::Error("Cannot save screenshot " + file.string() + ": " + error);
     return false;
 }
 
@@ -149,10 +156,14 @@ bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptP
                            ": answer-dialog, but no dialog is open");
                 return false;
             } else if constexpr (std::is_same_v<A, TapWorldCommand>) {
-                // Without a camera the world and the screen share the origin at the centre.
-                const glm::ivec2 screen = world_->App().ScreenSize();
-                float sx = screen.x * 0.5f + a.x, sy = screen.y * 0.5f - a.y;
-                if (player) player->InjectTap(frame, sx, sy);
+                Camera* camera = Camera::Main(*world_);
+                if (!camera) {
+                    log::Error(options_.script->string() + ":" + std::to_string(instant.line) +
+                               ": tap-world needs a main camera");
+                    return false;
+                }
+                glm::vec3 screen = camera->WorldToScreenPoint({a.x, a.y, 0.0f});
+                if (player) player->InjectTap(frame, screen.x, screen.y);
                 return true;
             }
             return true;
@@ -197,8 +208,46 @@ int Runner::RunHeadless() {
 }
 
 int Runner::RunWindowed() {
-    std::cerr << "This build has no desktop window yet: run with --headless.\n";
-    return 1;
+    WindowSettings settings;
+    settings.size = {options_.width, options_.height};
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open(settings, &error);
+    if (!backend) {
+        log::Error("Cannot open the game window: " + error + " (use --headless without a display)");
+        return 1;
+    }
+    Application& app = world_->App();
+    app.SetPlatform(std::make_unique<SdlPlatform>(*world_, backend->Window()));
+    app.SetScreenSize(backend->DrawableSize());
+    Renderer& renderer = Renderer::Of(*world_);
+    renderer.SetDrawEveryFrame(true);
+
+    std::optional<ScriptPlayer> player;
+    if (options_.script) {
+        ScriptParseResult parsed = LoadScriptFile(*options_.script);
+        if (!parsed.Ok()) {
+            log::Error(parsed.error->Message());
+            return 2;
+        }
+        player.emplace(std::move(parsed.commands), options_.dt);
+    }
+    long long limit = options_.frames ? *options_.frames : -1;
+    auto last = std::chrono::steady_clock::now();
+    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (!backend->PumpEvents(*world_) || world_->App().QuitRequested()) break;
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        FrameInput input;
+        if (player && !player->Done()) player->Next(input);
+        for (const ScriptInstant& instant : input.instants)
+            if (!RunInstant(instant, input, player ? &*player : nullptr)) failed_ = true;
+        StepFrame(input, dt);
+        backend->Present(renderer.Frame());
+    }
+    if (options_.screenshot && !TakeScreenshot(*options_.screenshot)) failed_ = true;
+    if (options_.dumpState && !WriteDump(*options_.dumpState)) failed_ = true;
+    return failed_ ? 1 : 0;
 }
 
 int Runner::Run() { return options_.headless ? RunHeadless() : RunWindowed(); }

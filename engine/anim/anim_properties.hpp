@@ -1,0 +1,45 @@
+#pragma once
+// The properties animation curves can drive, by name. A curve binds to a target object (a path
+// below the animator's object) and one of these names; the property knows how to write (and,
+// for blending, read) its value on that object.
+//
+// Built in: "position.x", "position.y", "position.z" (local position), "rotation.z" (local,
+// degrees), "scale.x", "scale.y" (local), "active" (the target's own active flag), and the
+// sprite renderer's "SpriteRenderer.sprite" (a sprite by name) and "SpriteRenderer.color".
+// Other modules add theirs once, e.g.
+//   AnimProperties::Register("Image.color", {AnimValueKind::Color, setImageColor, getImageColor});
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/anim_value.hpp"
+
+namespace vg {
+
+class SceneObject;
+
+struct AnimProperty {
+    AnimValueKind kind = AnimValueKind::Float;
+    // Writes the value; false when the target lacks what the property needs (no renderer…).
+    std::function<bool(SceneObject& target, const AnimValue& value)> set;
+    // The value before animation, for blending a property that only one side of a cross-fade
+    // or layer drives. Optional: without it that side simply wins.
+    std::function<std::optional<AnimValue>(const SceneObject& target)> get;
+};
+
+class AnimProperties {
+  public:
+    // False (and an error line) when the name is taken: loaded clips keep pointers to the
+    // registered entries, so an entry is never replaced.
+    static bool Register(std::string name, AnimProperty property);
+    static const AnimProperty* Find(std::string_view name);
+    static std::vector<std::string> Names();
+};
+
+// Built-in groups, registered the first time the table is used.
+void RegisterTransformProperties();
+void RegisterSpriteRendererProperties();
+
+}  // namespace vg

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/canvas_drawing.hpp"
 #include "engine/ui/enabled_list.hpp"
 #include "engine/ui/event_system.hpp"
 
@@ -47,7 +48,10 @@ bool Canvas::IsRoot() const {
     return true;
 }
 
-void Canvas::Awake() { EventSystem::Of(GetWorld()); }
+void Canvas::Awake() {
+    EventSystem::Of(GetWorld());
+    InstallCanvasDrawing(GetWorld());
+}
 void Canvas::OnEnable() { EnabledList<Canvas>::Of(GetWorld()).Add(*this); }
 void Canvas::OnDisable() { EnabledList<Canvas>::Of(GetWorld()).Remove(*this); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/world.hpp"
+#include "engine/physics2d/physics_world2d.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_group.hpp"
 
@@ -72,6 +73,11 @@ EventSystem& EventSystem::Of(World& world) {
 
 EventSystem::EventSystem(World& world) : world_(world) {
     hook_ = world_.AddHook(Phase::Input, [this] { Dispatch(); });
+    // Looked up at each call: the physics may outlive this service while the world shuts down.
+    PhysicsWorld2D::Of(world).SetPointerBlocked([&world] {
+        EventSystem* events = world.Service<EventSystem>();
+        return events && events->PointerBlockedThisFrame();
+    });
 }
 
 EventSystem::~EventSystem() { world_.RemoveHook(hook_); }

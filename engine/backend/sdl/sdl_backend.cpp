@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/imgui_overlay.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/surface.hpp"
@@ -44,6 +45,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
+    b->overlay_ = MakeImGuiOverlay(b->window_, b->renderer_);  // shown by F12 in dev builds
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/backend/headless/headless_backend.hpp"
+#include "engine/backend/sdl/imgui_overlay.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
@@ -98,6 +99,42 @@ TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(frame()) << "closing the window ends the loop";
+}
+
+TEST(RenderWindow, F12ShowsTheDebugOverlayOnlyInDevelopmentBuilds) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    if (!ImGuiOverlayAvailable()) GTEST_SKIP() << "built without Dear ImGui";
+    std::string error;
+    WindowSettings settings;
+    settings.size = {320, 180};
+    auto backend = SdlBackend::Open(settings, &error);
+    ASSERT_TRUE(backend) << error;
+    World world;
+    Surface frame(320, 180, Rgba8(0, 0, 0, 255));
+    Surface shown;
+    auto pressF12 = [&] {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F12;
+        SDL_PushEvent(&key);
+        backend->PumpEvents(world);
+        backend->CaptureNextPresent(shown);
+        backend->Present(frame);
+    };
+    pressF12();
+    EXPECT_FALSE(backend->DebugOverlayShown()) << "players never see it";
+    world.App().SetDevelopmentBuild(true);
+    pressF12();
+    EXPECT_TRUE(backend->DebugOverlayShown());
+    backend->CaptureNextPresent(shown);
+    backend->Present(frame);  // ImGui lays a new window out on its first frame, shows it after
+    int drawn = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            drawn += shown.Pixel(x, y) != Rgba8(0, 0, 0, 255);
+    EXPECT_GT(drawn, 500) << "the overlay's window is drawn over the frame";
+    pressF12();
+    EXPECT_FALSE(backend->DebugOverlayShown());
 }
 
 TEST(RenderWindow, HeadlessBackendRunsUntilTheGameQuits) {

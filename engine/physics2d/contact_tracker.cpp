@@ -1,6 +1,7 @@
 #include "engine/physics2d/contact_tracker.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/physics2d/collision2d.hpp"
@@ -93,6 +94,8 @@ ContactTracker::Event ContactTracker::ExitOf(const Contact& c, bool trigger) {
 }
 
 void ContactTracker::EndStep(const std::vector<uint8_t>& moved) {
+    // Exits first, then enters, then stays; each in pair order.
+    std::vector<Event> enters, stays;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         Contact& c = it->second;
         const bool anyMoved =
@@ -115,14 +118,12 @@ void ContactTracker::EndStep(const std::vector<uint8_t>& moved) {
             c.announced = false;
             e.kind = Kind::Enter;
         }
-        events_.push_back(std::move(e));
+        (e.kind == Kind::Enter ? enters : stays).push_back(std::move(e));
         ++it;
     }
-    auto rank = [](const Event& e) {
-        return e.kind == Kind::Exit ? 0 : e.kind == Kind::Enter ? 1 : 2;
-    };
-    std::stable_sort(events_.begin(), events_.end(),
-                     [&](const Event& x, const Event& y) { return rank(x) < rank(y); });
+    events_.reserve(events_.size() + enters.size() + stays.size());
+    std::move(enters.begin(), enters.end(), std::back_inserter(events_));
+    std::move(stays.begin(), stays.end(), std::back_inserter(events_));
 }
 
 void ContactTracker::Send(const Event& e, bool survivorsOnly) {

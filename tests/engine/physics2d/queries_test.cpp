@@ -90,6 +90,21 @@ TEST(Physics2DQueries, DisabledInactiveAndDestroyedCollidersAreNotFound) {
     EXPECT_THAT(Names(physics.OverlapPointAll({0, 0})), ElementsAre("A", "B"));
 }
 
+TEST(Physics2DQueries, InstantiatedCopiesAreCollidersOfTheirOwn) {
+    World world;
+    SceneObject& original = AddBoxObject(world, "Crate", {0, 0}, {1, 1}, true);
+    original.GetComponent<BoxCollider2D>()->Offset = {0, 2};
+    SceneObject& copy = world.Instantiate(original);
+    copy.GetTransform().SetLocalPosition({10, 0, 0});
+    auto& physics = PhysicsWorld2D::Of(world);
+    EXPECT_EQ(physics.OverlapPoint({0, 2}), original.GetComponent<Collider2D>());
+    Collider2D* copied = physics.OverlapPoint({10, 2});
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(&copied->Object(), &copy);
+    EXPECT_TRUE(copied->IsTrigger);
+    EXPECT_GT(copied->CreationIndex(), original.GetComponent<Collider2D>()->CreationIndex());
+}
+
 struct RayCase {
     const char* name;
     glm::vec2 origin, direction;

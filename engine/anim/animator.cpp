@@ -49,7 +49,8 @@ void Animator::WarnOnce(const std::string& key, const std::string& message) cons
         log::Warning(Describe() + ": " + message);
 }
 
-int Animator::FindParameter(std::string_view name, AnimParameterType type, const char* use) const {
+int Animator::FindParameter(std::string_view name, AnimParameterType type, const char* use,
+                            bool triggerAsBool) const {
     const AnimatorController* c = Machine().Controller();
     if (!c) return -1;  // idle: the missing or broken controller has been reported
     const int i = c->FindParameter(name);
@@ -59,9 +60,7 @@ int Animator::FindParameter(std::string_view name, AnimParameterType type, const
         return -1;
     }
     const AnimParameterType actual = c->parameters[size_t(i)].type;
-    const bool fits =
-        actual == type || (type == AnimParameterType::Bool && std::string_view(use) == "GetBool" &&
-                           actual == AnimParameterType::Trigger);
+    const bool fits = actual == type || (triggerAsBool && actual == AnimParameterType::Trigger);
     if (!fits) {
         WarnOnce("type|" + n + "|" + use, "parameter \"" + n + "\" is a " +
                                               AnimParameterTypeName(actual) + ", not a " +
@@ -99,7 +98,7 @@ void Animator::ResetTrigger(const std::string& name) {
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const int i = FindParameter(name, AnimParameterType::Bool, "GetBool");
+    const int i = FindParameter(name, AnimParameterType::Bool, "GetBool", true);
     return i >= 0 && Machine().Parameter(i).b;
 }
 

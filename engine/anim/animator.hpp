@@ -85,8 +85,9 @@ class Animator : public Component {
     // The state machine for the current Controller, loaded or reloaded on demand.
     AnimatorStateMachine& Machine();
     const AnimatorStateMachine& Machine() const;
-    // The index of a parameter of `type`, or -1 after a warning.
-    int FindParameter(std::string_view name, AnimParameterType type, const char* use) const;
+    // The index of a parameter of `type` (or a trigger, read as a bool), or -1 after a warning.
+    int FindParameter(std::string_view name, AnimParameterType type, const char* use,
+                      bool triggerAsBool = false) const;
     void WarnOnce(const std::string& key, const std::string& message) const;
     std::string Describe() const;
     void DispatchEvents(const std::shared_ptr<const AnimatorController>& controller,

@@ -39,12 +39,6 @@ ScreenRectF RectGeometry::Bounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool RectGeometry::IsAxisAligned() const {
-    constexpr float kEps = 1e-5f;
-    return std::abs(toScreen[0][1]) < kEps && std::abs(toScreen[1][0]) < kEps &&
-           toScreen[0][0] >= 0 && toScreen[1][1] <= 0;
-}
-
 static RectGeometry WholeScreen(World& world) {
     glm::vec2 screen = world.App().ScreenSize();
     RectGeometry g;

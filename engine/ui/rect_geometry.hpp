@@ -27,8 +27,6 @@ struct RectGeometry {
     bool Contains(glm::vec2 screen) const;
     // The bounding box of the four corners on the screen.
     ScreenRectF Bounds() const;
-    // True when the rectangle is neither rotated nor mirrored on the screen.
-    bool IsAxisAligned() const;
 };
 
 // The rectangle of any object under a canvas. Objects without a RectTransform take their

@@ -106,6 +106,38 @@ TEST_F(WidgetDrawing, AMissingFontIsOneErrorAndNoText) {
     EXPECT_GT(CountPixels(frame, {60, 235, 80, 30}, White), 40) << "other text still drawn";
 }
 
+SpritePtr TwoColourSprite(const std::string& name, int width, int height) {
+    // The first half (left, or top) red, the second green.
+    auto texture = std::make_shared<Surface>(width, height, Rgba8(0, 255, 0, 255));
+    for (int y = 0; y < (height > 1 ? height / 2 : height); ++y)
+        for (int x = 0; x < (width > 1 ? width / 2 : width); ++x)
+            texture->SetPixel(x, y, Rgba8(255, 0, 0, 255));
+    return std::make_shared<Sprite>(name, texture);
+}
+
+TEST(WidgetImage, SpritesKeepTheirShapeAndRawImagesShowTheirUVRectangle) {
+    UiWorld ui({400, 300});
+    SceneObject& canvas = ui.AddCanvas("Canvas");
+    Image& image = ui.AddImage(canvas, "Wide", {{0, 0}, {100, 100}});
+    image.Sprite = TwoColourSprite("Wide", 2, 1);
+    image.PreserveAspect = true;
+    RectTransform& rawRect = ui.AddRect(canvas, "Tall", {{200, 0}, {100, 100}});
+    auto* raw = rawRect.Object().AddComponent<RawImage>();
+    raw->Texture = TwoColourSprite("Tall", 1, 2);
+    raw->UVRect = {0, 0, 1, 0.5f};  // the lower half of the picture
+
+    const Surface& frame = Renderer::Of(ui.world()).Render();
+    // Screen rows 200…300 hold both; the wide picture is 50 high, centred: rows 225…275.
+    EXPECT_EQ(frame.Pixel(10, 210), Rgba8(0, 0, 0, 255)) << "letterbox above";
+    EXPECT_EQ(frame.Pixel(10, 250), Rgba8(255, 0, 0, 255));
+    EXPECT_EQ(frame.Pixel(90, 250), Rgba8(0, 255, 0, 255));
+    EXPECT_EQ(frame.Pixel(10, 290), Rgba8(0, 0, 0, 255)) << "letterbox below";
+    EXPECT_EQ(CountPixels(frame, {200, 200, 100, 100}, Red), 0);
+    EXPECT_EQ(CountPixels(frame, {200, 200, 100, 100},
+                          [](Rgba8 p) { return p == Rgba8(0, 255, 0, 255); }),
+              100 * 100);
+}
+
 TEST(WidgetText, WrapsToTheRectangleAndGrowsWithSizeMarkup) {
     UiWorld ui({800, 600});
     SceneObject& canvas = ui.AddCanvas("Canvas");

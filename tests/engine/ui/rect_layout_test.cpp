@@ -141,6 +141,18 @@ TEST(WidgetRect, ZeroScaleHasNoAreaAndNoPointConversion) {
     EXPECT_FALSE(rect.ContainsScreenPoint({110, 480}));
 }
 
+TEST(WidgetRect, RotationTurnsTheRectangleAboutItsPivot) {
+    UiWorld ui({800, 600});
+    SceneObject& canvas = ui.AddCanvas("Canvas");
+    RectTransform& bar = ui.AddRect(canvas, "Bar", {{0, 0}, {200, 20}});
+    bar.AnchorMin = bar.AnchorMax = bar.Pivot = glm::vec2(0.5f);
+    bar.AnchoredPosition = glm::vec2(0.0f);
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    ExpectRect(bar.ScreenBounds(), 390, 200, 20, 200, "standing up");
+    EXPECT_TRUE(bar.ContainsScreenPoint({400, 210}));
+    EXPECT_FALSE(bar.ContainsScreenPoint({480, 300}));
+}
+
 struct ScaleCase {
     glm::ivec2 screen;
     float match;

@@ -393,9 +393,11 @@ void World::RunUpdates(UpdateKind kind) {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-int World::AddHook(Phase phase, std::function<void()> hook) {
+int World::AddHook(Phase phase, std::function<void()> hook, int order) {
     int id = nextHookId_++;
-    hooks_[static_cast<int>(phase)].push_back({id, std::move(hook)});
+    auto& list = hooks_[static_cast<int>(phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(at, Hook{id, order, std::move(hook)});
     return id;
 }
 

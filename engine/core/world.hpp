@@ -93,7 +93,8 @@ class World {
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
-    int AddHook(Phase phase, std::function<void()> hook);
+    // Hooks of one phase run by increasing `order`, then in the order added.
+    int AddHook(Phase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(int id);
     Phase CurrentPhase() const { return phase_; }
 
@@ -219,6 +220,7 @@ class World {
     std::vector<Ref<Component>> destroyComponents_;
     struct Hook {
         int id;
+        int order;
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];

@@ -8,7 +8,6 @@
 #include "app/script/script_parser.hpp"
 #include "app/script/script_player.hpp"
 #include "app/state_dump.hpp"
-#include "engine/backend/sdl/imgui_overlay.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/log.hpp"
@@ -220,7 +219,6 @@ int Runner::RunWindowed() {
     Application& app = world_->App();
     app.SetPlatform(std::make_unique<SdlPlatform>(*world_, backend->Window()));
     app.SetScreenSize(backend->DrawableSize());
-    if (options_.dev) backend->SetDebugOverlay(MakeImGuiOverlay(backend->Window(), backend->SdlRenderer()));
     Renderer& renderer = Renderer::Of(*world_);
     renderer.SetDrawEveryFrame(true);
 

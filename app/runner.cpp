@@ -247,6 +247,8 @@ int Runner::RunWindowed() {
     }
     if (options_.screenshot && !TakeScreenshot(*options_.screenshot)) failed_ = true;
     if (options_.dumpState && !WriteDump(*options_.dumpState)) failed_ = true;
+    // The SDL services hold the window: hand back to the recording ones before it closes.
+    world_->App().SetPlatform(std::make_unique<HeadlessPlatform>());
     return failed_ ? 1 : 0;
 }
 

@@ -171,40 +171,53 @@ bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptP
         instant.action);
 }
 
-int Runner::RunHeadless() {
-    const float dt = static_cast<float>(options_.dt);
-    std::optional<ScriptPlayer> player;
-    if (options_.script) {
-        ScriptParseResult parsed = LoadScriptFile(*options_.script);
-        if (!parsed.Ok()) {
-            log::Error(parsed.error->Message());
-            return 2;
-        }
-        player.emplace(std::move(parsed.commands), options_.dt);
+bool Runner::LoadScript() {
+    if (!options_.script) return true;
+    ScriptParseResult parsed = LoadScriptFile(*options_.script);
+    if (!parsed.Ok()) {
+        log::Error(parsed.error->Message());
+        return false;
     }
-    long long limit = -1;
-    if (options_.frames)
-        limit = *options_.frames;
-    else if (options_.seconds)
-        limit = FramesForSeconds(*options_.seconds, options_.dt);
-    for (long long frame = 0;; ++frame) {
-        if (world_->App().QuitRequested()) break;
-        bool scriptDone = !player || player->Done();
-        if (limit >= 0 ? frame >= limit : scriptDone) break;
-        FrameInput input;
-        if (player && !player->Done()) player->Next(input);
-        for (const ScriptInstant& instant : input.instants) {
-            if (RunInstant(instant, input, player ? &*player : nullptr)) continue;
-            // A tuning value the game doesn't have is a bad script line: stop like the parser
-            // would.
-            if (std::holds_alternative<TuneCommand>(instant.action)) return 2;
-            failed_ = true;
-        }
-        StepFrame(input, dt);
+    player_ = std::make_unique<ScriptPlayer>(std::move(parsed.commands), options_.dt);
+    return true;
+}
+
+long long Runner::FrameLimit() const {
+    if (options_.frames) return *options_.frames;
+    if (options_.seconds) return FramesForSeconds(*options_.seconds, options_.dt);
+    return -1;
+}
+
+bool Runner::ScriptDone() const { return !player_ || player_->Done(); }
+
+bool Runner::PlayFrame(float dt) {
+    FrameInput input;
+    if (player_ && !player_->Done()) player_->Next(input);
+    for (const ScriptInstant& instant : input.instants) {
+        if (RunInstant(instant, input, player_.get())) continue;
+        // A tuning value the game doesn't have is a bad script line: stop like the parser would.
+        if (std::holds_alternative<TuneCommand>(instant.action)) return false;
+        failed_ = true;
     }
+    StepFrame(input, dt);
+    return true;
+}
+
+int Runner::Finish() {
     if (options_.screenshot && !TakeScreenshot(*options_.screenshot)) failed_ = true;
     if (options_.dumpState && !WriteDump(*options_.dumpState)) failed_ = true;
     return failed_ ? 1 : 0;
+}
+
+int Runner::RunHeadless() {
+    if (!LoadScript()) return 2;
+    const long long limit = FrameLimit();
+    for (long long frame = 0;; ++frame) {
+        if (world_->App().QuitRequested()) break;
+        if (limit >= 0 ? frame >= limit : ScriptDone()) break;
+        if (!PlayFrame(static_cast<float>(options_.dt))) return 2;
+    }
+    return Finish();
 }
 
 int Runner::RunWindowed() {
@@ -216,40 +229,31 @@ int Runner::RunWindowed() {
         log::Error("Cannot open the game window: " + error + " (use --headless without a display)");
         return 1;
     }
+    if (!LoadScript()) return 2;
     Application& app = world_->App();
     app.SetPlatform(std::make_unique<SdlPlatform>(*world_, backend->Window()));
     app.SetScreenSize(backend->DrawableSize());
     Renderer& renderer = Renderer::Of(*world_);
     renderer.SetDrawEveryFrame(true);
 
-    std::optional<ScriptPlayer> player;
-    if (options_.script) {
-        ScriptParseResult parsed = LoadScriptFile(*options_.script);
-        if (!parsed.Ok()) {
-            log::Error(parsed.error->Message());
-            return 2;
-        }
-        player.emplace(std::move(parsed.commands), options_.dt);
-    }
-    long long limit = options_.frames ? *options_.frames : -1;
+    int code = -1;
+    const long long limit = FrameLimit();
     auto last = std::chrono::steady_clock::now();
     for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
         if (!backend->PumpEvents(*world_) || world_->App().QuitRequested()) break;
         auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        FrameInput input;
-        if (player && !player->Done()) player->Next(input);
-        for (const ScriptInstant& instant : input.instants)
-            if (!RunInstant(instant, input, player ? &*player : nullptr)) failed_ = true;
-        StepFrame(input, dt);
+        if (!PlayFrame(dt)) {
+            code = 2;
+            break;
+        }
         backend->Present(renderer.Frame());
     }
-    if (options_.screenshot && !TakeScreenshot(*options_.screenshot)) failed_ = true;
-    if (options_.dumpState && !WriteDump(*options_.dumpState)) failed_ = true;
+    if (code < 0) code = Finish();
     // The SDL services hold the window: hand back to the recording ones before it closes.
     world_->App().SetPlatform(std::make_unique<HeadlessPlatform>());
-    return failed_ ? 1 : 0;
+    return code;
 }
 
 int Runner::Run() { return options_.headless ? RunHeadless() : RunWindowed(); }

@@ -17,6 +17,8 @@ class Localization;
 
 namespace vg::app {
 
+class ScriptPlayer;
+
 class Runner {
   public:
     explicit Runner(Options options);
@@ -41,13 +43,20 @@ class Runner {
     int RunHeadless();
     int RunWindowed();
     bool LoadFirstScene();
-    bool RunInstant(const ScriptInstant& instant, FrameInput& frame, class ScriptPlayer* player);
+    bool LoadScript();
+    long long FrameLimit() const;  // -1: none
+    bool ScriptDone() const;
+    // One frame of scripted input and world; false when a bad script line stops the run.
+    bool PlayFrame(float dt);
+    int Finish();  // the closing screenshot and dump; the exit code
+    bool RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptPlayer* player);
     void Shutdown();
 
     Options options_;
     std::shared_ptr<vg::Preferences> prefs_;
     std::unique_ptr<vg::World> world_;
     std::shared_ptr<vg::Localization> localization_;
+    std::unique_ptr<ScriptPlayer> player_;
     bool failed_ = false;
 };
 

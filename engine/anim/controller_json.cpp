@@ -2,23 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/json_pointer.hpp"
+
 namespace vg::anim_json {
 
 std::string Child(const std::string& pointer, std::string_view key) {
-    std::string out = pointer + "/";
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
+    return JsonPointerChild(pointer, key);
 }
 
 std::string Child(const std::string& pointer, size_t index) {
-    return pointer + "/" + std::to_string(index);
+    return JsonPointerChild(pointer, index);
 }
 
 void ExpectObject(const Json& v, const LoadContext& ctx, const std::string& pointer) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/json_pointer.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 
@@ -18,20 +19,6 @@ bool IsObjectKey(const std::string& key) {
     for (const char* k : kObjectKeys)
         if (key == k) return true;
     return false;
-}
-
-std::string Escape(const std::string& key) {
-    // JSON pointer escaping of one reference token.
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
 }
 
 }  // namespace
@@ -143,7 +130,7 @@ void SceneIO::BuildComponent(SceneObject& o, const Json& j, const std::string& p
     if (!c) c = o.AddComponent(typeName);
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        const std::string fp = p + "/" + Escape(key);
+        const std::string fp = JsonPointerChild(p, key);
         if (key == "type") continue;
         if (key == "id") {
             if (!it->is_string()) ctx.Fail(fp, "expected string, got " + JsonKindName(*it));
@@ -167,7 +154,7 @@ SceneObject& SceneIO::BuildObject(World& world, const Json& j, const std::string
     if (!j.is_object()) ctx.Fail(p, "expected object, got " + JsonKindName(j));
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!IsObjectKey(it.key()))
-            ctx.Fail(p + "/" + Escape(it.key()), "unknown object key \"" + it.key() + "\"");
+            ctx.Fail(JsonPointerChild(p, it.key()), "unknown object key \"" + it.key() + "\"");
 
     SceneObject* o = nullptr;
     if (j.contains("template")) {
@@ -213,7 +200,7 @@ void SceneIO::BuildScene(World& world, const Json& doc, const std::string& file,
     if (!doc.is_object()) ctx.Fail("", "expected a scene object, got " + JsonKindName(doc));
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "name" && it.key() != "objects")
-            ctx.Fail("/" + Escape(it.key()), "unknown scene key \"" + it.key() + "\"");
+            ctx.Fail(JsonPointerChild("", it.key()), "unknown scene key \"" + it.key() + "\"");
     if (doc.contains("name")) {
         if (!doc["name"].is_string())
             ctx.Fail("/name", "expected string, got " + JsonKindName(doc["name"]));
@@ -243,7 +230,7 @@ SceneObject& SceneIO::BuildTemplate(World& world, const Json& doc, const std::st
     if (!doc.is_object() || !doc.contains("object")) ctx.Fail("", "expected {\"object\": {...}}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "object")
-            ctx.Fail("/" + Escape(it.key()), "unknown template key \"" + it.key() + "\"");
+            ctx.Fail(JsonPointerChild("", it.key()), "unknown template key \"" + it.key() + "\"");
     world.BeginBuild();
     SceneObject* root = nullptr;
     try {

@@ -31,6 +31,20 @@ struct SingletonState {
         }
         return world;
     }
+    // The cached instance while it lives, else an active one found in the loaded scenes.
+    static T* Cached(vg::World*& world) {
+        world = Sync();
+        if (T* alive = instance.Get()) return alive;
+        if (!world) return nullptr;
+        instance.Reset(world->template FindObjectOfType<T>());
+        return instance.Get();
+    }
+    // A new object named after the type, holding a fresh T.
+    static T* CreateBare(vg::World& world) {
+        vg::SceneObject& o = world.CreateObject(SingletonObjectName(RegisteredName(typeid(T))));
+        instance.Reset(o.AddComponent<T>());
+        return instance.Get();
+    }
 };
 }  // namespace detail
 
@@ -41,16 +55,10 @@ class SceneSingleton : public vg::Component {
   public:
     static T* Instance() {
         using S = detail::SingletonState<T>;
-        vg::World* world = S::Sync();
-        if (T* alive = S::instance.Get()) return alive;
-        if (!world) return nullptr;
-        S::instance.Reset(world->template FindObjectOfType<T>());
-        if (T* found = S::instance.Get()) return found;
-        if (S::quitting) return nullptr;
-        vg::SceneObject& o =
-            world->CreateObject(detail::SingletonObjectName(detail::RegisteredName(typeid(T))));
-        S::instance.Reset(o.AddComponent<T>());
-        return S::instance.Get();
+        vg::World* world = nullptr;
+        if (T* found = S::Cached(world)) return found;
+        if (!world || S::quitting) return nullptr;
+        return S::CreateBare(*world);
     }
     static bool IsQuitting() { return detail::SingletonState<T>::quitting; }
 
@@ -65,14 +73,12 @@ class PersistentSingleton : public vg::Component {
   public:
     static T* Instance() {
         using S = detail::SingletonState<T>;
-        vg::World* world = S::Sync();
-        if (T* alive = S::instance.Get()) return alive;
-        if (!world) return nullptr;
-        S::instance.Reset(world->template FindObjectOfType<T>());
-        if (T* found = S::instance.Get()) {
-            world->DontDestroyOnLoad(found->Object());
+        vg::World* world = nullptr;
+        if (T* found = S::Cached(world)) {
+            found->GetWorld().DontDestroyOnLoad(found->Object());
             return found;
         }
+        if (!world) return nullptr;
         const std::string& typeName = detail::RegisteredName(typeid(T));
         if (vg::SceneObject* original = world->GetResources().LoadTemplate("Prefabs/" + typeName);
             original && original->template GetComponent<T>()) {
@@ -85,10 +91,9 @@ class PersistentSingleton : public vg::Component {
             }
         }
         if (S::quitting) return nullptr;
-        vg::SceneObject& o = world->CreateObject(detail::SingletonObjectName(typeName));
-        S::instance.Reset(o.AddComponent<T>());
-        world->DontDestroyOnLoad(o);
-        return S::instance.Get();
+        T* made = S::CreateBare(*world);
+        world->DontDestroyOnLoad(made->Object());
+        return made;
     }
     static bool IsQuitting() { return detail::SingletonState<T>::quitting; }
 

@@ -1,0 +1,5 @@
+#pragma once
+namespace veldgrim {
+// The player's sound-effects setting.
+bool SoundFXOn();
+}  // namespace veldgrim

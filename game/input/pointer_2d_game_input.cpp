@@ -1,0 +1,158 @@
+#include "game/input/pointer_2d_game_input.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
+#include "game/input/pointer_input_interfaces.hpp"
+#include "game/input/swipe_component.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace veldgrim {
+namespace {
+
+std::string NameOf(const vg::SceneObject* object) { return object ? object->Name() : ""; }
+
+// Calls `call` on the object's first component implementing I.
+template <class I, class Call>
+void Deliver(vg::SceneObject* object, Call call) {
+    if (!object) return;
+    if (I* target = object->GetComponent<I>()) call(*target);
+}
+
+}  // namespace
+
+bool Pointer2DGameInput::GetMouseButtonUp() const {
+    if (!GetWorld().GetInput().PointerReleased()) return false;
+    // Asked during the frame: both flags are still those of the previous frame's after-frame pass.
+    const SwipeComponent* swipe = SwipeComponent::Instance();
+    if (swipe && swipe->IsProcessing()) return false;
+    return !_InputData.OnGui;
+}
+
+vg::GraphicRaycaster* Pointer2DGameInput::GraphicsRaycaster() {
+    if (!_GraphicRaycaster) {
+        if (UIController* ui = GetWorld().FindObjectOfType<UIController>())
+            _GraphicRaycaster.Reset(ui->GetComponent<vg::GraphicRaycaster>());
+    }
+    return _GraphicRaycaster.Get();
+}
+
+void Pointer2DGameInput::OnPointerEnter(vg::SceneObject* hotGameObject) {
+    _InputData.HotGameObject.Reset(hotGameObject);
+    Deliver<IPointerEnterInput>(hotGameObject, [](auto& t) { t.OnPointerEnter(); });
+    SendLog("OnPointerEnter: " + NameOf(hotGameObject));
+}
+
+void Pointer2DGameInput::OnPointerExit(vg::SceneObject* hotGameObject) {
+    SendLog("OnPointerExit: " + NameOf(hotGameObject));
+    Deliver<IPointerExitInput>(hotGameObject, [](auto& t) { t.OnPointerExit(); });
+    _InputData.HotGameObject.Reset();
+}
+
+void Pointer2DGameInput::OnPointerOver(vg::SceneObject* hotGameObject) {
+    SendLog("OnPointerOver: " + NameOf(hotGameObject));
+    Deliver<IPointerOverInput>(hotGameObject, [](auto& t) { t.OnPointerOver(); });
+}
+
+void Pointer2DGameInput::OnPointerDown(vg::SceneObject* hotGameObject) {
+    SendLog("OnPointerDown: " + NameOf(hotGameObject));
+    _PointerDownGameObject.Reset(hotGameObject);
+    Deliver<IPointerDownInput>(hotGameObject, [](auto& t) { t.OnPointerDown(); });
+}
+
+void Pointer2DGameInput::OnPointerUp(vg::SceneObject* hotGameObject) {
+    SendLog("OnPointerUp: " + NameOf(hotGameObject));
+    vg::Ref<vg::SceneObject> released(hotGameObject);
+    Deliver<IPointerUpInput>(hotGameObject, [](auto& t) { t.OnPointerUp(); });
+    // The release handler may have destroyed things: compare only what is still alive.
+    if (vg::SceneObject* object = released.Get(); object && object == _PointerDownGameObject.Get())
+        OnPointerClick(object);
+}
+
+void Pointer2DGameInput::OnPointerClick(vg::SceneObject* hotGameObject) {
+    SendLog("OnPointerClick: " + NameOf(hotGameObject));
+    Deliver<IPointerClickInput>(hotGameObject, [](auto& t) { t.OnPointerClick(); });
+}
+
+void Pointer2DGameInput::SendLog(const std::string& message) const {
+    if (_InputData.LogsEnabled) vg::log::Info(message);
+}
+
+std::string Pointer2DGameInput::GetTimestamp() {
+    using namespace std::chrono;
+    const system_clock::time_point now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d: ", utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+void Pointer2DGameInput::OnSceneLoaded(vg::Scene&) {
+    _InputData.HotGameObject.Reset();
+    _InputData.CurrentState = HoverState::None;
+}
+
+void Pointer2DGameInput::Awake() {
+    _SceneLoadedHandler =
+        GetWorld().Scenes().sceneLoaded.Add([this](vg::Scene& scene) { OnSceneLoaded(scene); });
+}
+
+void Pointer2DGameInput::OnDestroy() {
+    GetWorld().Scenes().sceneLoaded.Remove(_SceneLoadedHandler);
+    PersistentSingleton::OnDestroy();
+}
+
+void Pointer2DGameInput::LateUpdate() { CheckPointerOverWidget(); }
+
+void Pointer2DGameInput::CheckPointerOverWidget() {
+    vg::World& world = GetWorld();
+    // The engine's primary pointer is the first touch on a touch screen and the mouse otherwise,
+    // so one question covers both.
+    if (!vg::EventSystem::Of(world).IsPointerOverWidget()) {
+        _InputData.OnGui = false;
+        return;
+    }
+    if (_InputData.CurrentState == HoverState::Hover) OnPointerExit(_InputData.HotGameObject.Get());
+    _InputData.OnGui = true;
+
+    vg::SceneObject* hot = nullptr;
+    if (vg::GraphicRaycaster* raycaster = GraphicsRaycaster()) {
+        const std::vector<vg::RaycastHit> hits =
+            raycaster->Raycast(world.GetInput().PointerPosition());
+        if (!hits.empty()) hot = hits.front().object.Get();
+    }
+    _InputData.HotGameObject.Reset(hot);
+    // Releasing a dragged inventory item over the play field is a play-field release, although
+    // its icon is under the finger.
+    if (hot && hot->Name().find(kDragIconName) != std::string::npos) _InputData.OnGui = false;
+    _InputData.CurrentState = HoverState::None;
+}
+
+}  // namespace veldgrim
+
+using veldgrim::InputData;
+using veldgrim::Pointer2DGameInput;
+
+VG_RECORD(InputData) {
+    t.Field("LogsEnabled", &InputData::LogsEnabled);
+    t.Field("HotGameObject", &InputData::HotGameObject);
+    t.Field("OnGui", &InputData::OnGui);
+    t.Field("CurrentState", &InputData::CurrentState);
+}
+
+VG_COMPONENT(Pointer2DGameInput, vg::Component) {
+    Pointer2DGameInput::DescribeAuthored(
+        [&t](std::string_view name, auto member) { t.Field(std::string(name), member); });
+    t.Method("Init", &Pointer2DGameInput::Init);
+    t.Order(Pointer2DGameInput::kExecutionOrder);
+}

@@ -38,3 +38,5 @@ struct EnumNames<Achievement> {
 inline constexpr std::size_t kAchievementCount = EnumNames<Achievement>::kNames.size();
 
 }  // namespace veldgrim
+
+VELDGRIM_ENGINE_ENUM_NAMES(veldgrim::Achievement);

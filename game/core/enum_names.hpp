@@ -4,8 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
+
+namespace vg {
+template <class E>
+struct EnumNames;
+}  // namespace vg
 
 namespace veldgrim {
 
@@ -36,3 +43,16 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
 }
 
 }  // namespace veldgrim
+
+// Gives the engine (scene data, templates, the state dump) the same names as the saves, from the
+// one list above. Use at global scope, after the EnumNames specialisation of `E`.
+#define VELDGRIM_ENGINE_ENUM_NAMES(E)                                                             \
+    template <>                                                                                   \
+    struct vg::EnumNames<E> {                                                                     \
+        static constexpr bool defined = true;                                                     \
+        static const std::vector<std::string>& Names() {                                          \
+            static const std::vector<std::string> names(::veldgrim::EnumNames<E>::kNames.begin(), \
+                                                        ::veldgrim::EnumNames<E>::kNames.end());  \
+            return names;                                                                         \
+        }                                                                                         \
+    }

@@ -28,3 +28,5 @@ struct EnumNames<SpeechLanguage::LanguageType> {
 };
 
 }  // namespace veldgrim
+
+VELDGRIM_ENGINE_ENUM_NAMES(veldgrim::SpeechLanguage::LanguageType);

@@ -1,20 +1,24 @@
 #pragma once
-// The game controller's way to its saves. This is the device half; the cloud half (a cloud
-// storage created on first use, CloudStorageSave(data, timePlayed), CloudStorageLoad() and the
-// cloud step of Initialize) joins it with the cloud save.
+// The game controller's way to its saves: the device storage, and the cloud storage once a
+// game-services build installs one (none in this build; the cloud calls then only log).
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/preferences.hpp"
+#include "game/core/cloud_storage.hpp"
 #include "game/core/internal_storage.hpp"
 
 namespace veldgrim {
 
 class StorageController {
   public:
+    // Authored inside the game controller's template; the store is given by Initialize.
+    StorageController() = default;
     explicit StorageController(vg::Preferences& store) : internalStorage_(store) {}
 
-    void Initialize() { internalStorage_.Initialize(); }
+    void Initialize();
+    void Initialize(vg::Preferences& store);
 
     void SaveSettings(const std::string& data) { internalStorage_.SaveSettings(data); }
     std::string LoadSettings() const { return internalStorage_.LoadSettings(); }
@@ -26,14 +30,28 @@ class StorageController {
         return internalStorage_.LoadProgress(playerId);
     }
 
-    // Writes the preferences store to disk; the game controller calls it when the application
-    // goes to the background.
+    void CloudStorageSave(const std::string& data, double timePlayed);
+    void CloudStorageLoad();
+    // Null while no cloud storage is installed.
+    CloudStorage* Cloud() const { return cloudStorage_.get(); }
+    void SetCloudStorage(std::unique_ptr<CloudStorage> cloud) { cloudStorage_ = std::move(cloud); }
+
+    // Writes the preferences store to disk; the game controller calls it after every save and
+    // when the application goes to the background.
     bool Flush() { return internalStorage_.ForceSave(); }
 
+    InternalStorage& GetInternalStorage() { return internalStorage_; }
     const InternalStorage& GetInternalStorage() const { return internalStorage_; }
+
+    // The members authored in the game controller's template, for the type registry.
+    template <class Visit>
+    static void DescribeAuthored(Visit&& visit) {
+        visit("_InternalStorage", &StorageController::internalStorage_);
+    }
 
   private:
     InternalStorage internalStorage_;
+    std::unique_ptr<CloudStorage> cloudStorage_;
 };
 
 }  // namespace veldgrim

@@ -31,3 +31,5 @@ struct EnumNames<TextLanguage::LanguageType> {
 };
 
 }  // namespace veldgrim
+
+VELDGRIM_ENGINE_ENUM_NAMES(veldgrim::TextLanguage::LanguageType);

@@ -37,6 +37,12 @@ class UserProgress {
         if (scene > lastScene_) lastScene_ = scene;
     }
 
+    // An older save may hold fewer flags than there are achievements: pads them with false, so
+    // every achievement index is inside the array. Longer arrays are left as they are.
+    void PadAchievements() {
+        if (Achievements.size() < kAchievementCount) Achievements.resize(kAchievementCount, false);
+    }
+
     bool operator==(const UserProgress&) const = default;
 
     // The saved members, in save order.

@@ -12,6 +12,9 @@
 
 namespace veldgrim {
 
+class GameState;
+struct Collectable;
+
 class TuningOptions {
   public:
     static TuningOptions& Current();
@@ -68,6 +71,24 @@ class TuningOptions {
     // Sets an entry from text ("--tune NAME=VALUE", the script's `tune`); false with `error` for an
     // unknown name or a value that is not a number of the entry's kind.
     bool SetFromText(std::string_view name, std::string_view value, std::string* error);
+
+    // The panel's read-only status entries: values of the game controller's state, as text.
+    struct StatusEntry {
+        std::string name;
+        std::function<std::string(const GameState&)> text;
+    };
+    static const std::vector<StatusEntry>& StatusEntries();
+    // The game controller's state (asking for the controller makes it); null while no game
+    // controller can exist (no world, or the run is ending).
+    static const GameState* State();
+
+    // "{hours}h {minutes}min {seconds}sec" of the hours (0 to 23), minutes and seconds parts;
+    // whole days are not shown.
+    static std::string TimePlayedText(double seconds);
+    // Each id followed by " | ", in collection order.
+    static std::string CollectablesIdText(const std::vector<Collectable>& items);
+    // "1 | " or "0 | " for each achievement in order.
+    static std::string AchievementsText(const std::vector<bool>& flags);
 };
 
 }  // namespace veldgrim

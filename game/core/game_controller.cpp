@@ -1,0 +1,265 @@
+#include "game/core/game_controller.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/preferences.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/world.hpp"
+#include "engine/text/localization.hpp"
+#include "game/core/conflict_resolver.hpp"
+#include "game/core/enum_names.hpp"
+#include "game/core/language_tables.hpp"
+#include "game/core/rating_schedule.hpp"
+#include "game/core/saved_records.hpp"
+#include "game/core/string_serialization_api.hpp"
+#include "game/services/rating_prompt.hpp"
+#include "game/ui/ui_controller.hpp"
+
+namespace veldgrim {
+namespace {
+
+UIController* SceneUIController(vg::World& world) { return world.FindObjectOfType<UIController>(); }
+
+bool IsEmptyId(const std::optional<std::string>& id) { return !id || id->empty(); }
+
+}  // namespace
+
+void GameController::SetGameState(GameState state) {
+    gameState_ = std::move(state);
+    gameState_.GetUserProgress().PadAchievements();
+    // The interface refreshes its sound switches from the new state here once the menu's
+    // settings widgets exist.
+}
+
+MobileController& GameController::Mobile() {
+    if (!mobile_) mobile_ = std::make_unique<MobileController>();
+    return *mobile_;
+}
+
+void GameController::Awake() {
+    vg::World& world = GetWorld();
+    // The template may have been authored before all achievements existed.
+    gameState_.GetUserProgress().PadAchievements();
+
+    vg::Preferences* store = world.Service<vg::Preferences>();
+    if (!store) {
+        vg::log::Error(
+            "GameController: the world has no preferences store; saves are kept in memory only "
+            "and are lost at exit");
+        memoryOnlyStore_ = std::make_unique<vg::Preferences>(std::filesystem::path());
+        store = memoryOnlyStore_.get();
+    }
+    storageController_.Initialize(*store);
+
+    // The cursor controller, the swipe tracker and the pointer input are persistent services
+    // that the controller brings up here once they exist.
+
+    vg::Application& app = world.App();
+    app.SetCursorVisible(true);
+    app.SetMultiTouchEnabled(false);
+    app.SetSleepAllowed(false);
+
+    if (UIController* ui = SceneUIController(world)) ui->Initialize();
+
+    // Development builds also bring up the keyboard time-scale control here, and the end of the
+    // splash intro starts the sign-in (Mobile().Connect()); both come with their screens.
+}
+
+void GameController::Start() {
+    vg::log::Warning("Start for GameController!");
+    gameState_.SetGameRuns(gameState_.GetGameRuns() + 1);
+    SubscribeHandlers();
+    SettleLanguages();
+    SaveGame();
+}
+
+void GameController::Update() {
+    gameState_.SetTimePlayed(gameState_.GetTimePlayed() + GetWorld().GetTime().unscaledDeltaTime);
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) FlushStore();
+}
+
+void GameController::SettleLanguages() {
+    vg::Localization* localization = GetWorld().Service<vg::Localization>();
+    const std::string code = localization ? localization->CurrentCode() : std::string();
+    if (gameState_.GetVoiceLanguage() == SpeechLanguage::LanguageType::Undefined)
+        gameState_.SetVoiceLanguage(VoiceLanguageForCode(code));
+    if (gameState_.GetTextLanguage() == TextLanguage::LanguageType::Undefined)
+        gameState_.SetTextLanguage(TextLanguageForCode(code));
+    const std::string textName(EnumName(gameState_.GetTextLanguage()));
+    if (localization) localization->SetLanguage(textName);
+    vg::log::Info("Language set to: " + std::string(EnumName(gameState_.GetVoiceLanguage())) +
+                  "(Voice) " + textName + "(Text)");
+}
+
+void GameController::SubscribeHandlers() {
+    // The facade and the cloud storage are owned by this controller, so `this` outlives them.
+    MobileController& mobile = Mobile();
+    mobile.SignInEvent.Add([this] { OnSignIn(); });
+    mobile.SignOutEvent.Add([this] { OnSignOut(); });
+    if (CloudStorage* cloud = storageController_.Cloud()) {
+        cloud->OnGameLoaded.Add([this](const std::string& text) { OnCloudGameLoaded(text); });
+        cloud->OnGameStateNotFound.Add([this] { OnCloudGameStateNotFound(); });
+    }
+}
+
+void GameController::SaveGame() {
+    try {
+        storageController_.SaveSettings(
+            StringSerializationAPI::Serialize(gameState_.GetLocalSettings()));
+    } catch (const SaveFormatError& error) {
+        vg::log::Error(std::string("The settings could not be saved, the previous save stays: ") +
+                       error.what());
+    }
+    try {
+        const UserProgress& progress = gameState_.GetUserProgress();
+        storageController_.InternalStorageSave(StringSerializationAPI::Serialize(progress),
+                                               progress.PlayerId);
+    } catch (const SaveFormatError& error) {
+        vg::log::Error(std::string("The progress could not be saved, the previous save stays: ") +
+                       error.what());
+    }
+    FlushStore();
+}
+
+void GameController::SaveToCloud() {
+    SaveGame();
+    if (!IsConnected()) return;
+    try {
+        const UserProgress& progress = gameState_.GetUserProgress();
+        storageController_.CloudStorageSave(StringSerializationAPI::Serialize(progress),
+                                            progress.TimePlayed);
+    } catch (const SaveFormatError& error) {
+        vg::log::Error(std::string("The progress could not be uploaded: ") + error.what());
+    }
+}
+
+void GameController::LoadGame() {
+    vg::log::Warning("Load game...");
+    InternalStorage& device = storageController_.GetInternalStorage();
+    if (const std::string settings = storageController_.LoadSettings(); !settings.empty()) {
+        try {
+            gameState_.SetLocalSettings(ReadLocalSettings(settings));
+        } catch (const SaveFormatError& error) {
+            device.KeepUnreadableSettings(settings, error.what());
+        }
+    }
+    if (const std::string progress = storageController_.InternalStorageLoad(std::nullopt);
+        !progress.empty()) {
+        try {
+            gameState_.SetUserProgress(ReadUserProgress(progress));
+            vg::log::Info("Game loaded...");
+        } catch (const SaveFormatError& error) {
+            device.KeepUnreadableProgress(
+                progress, "Saved progress of player \"" + device.LastPlayerId() + "\"",
+                error.what());
+        }
+    }
+    vg::log::Info("Going with default game state...");
+}
+
+void GameController::ResetGame(const std::optional<std::string>& playerId) {
+    GameState state;
+    state.SetLocalSettings(gameState_.GetLocalSettings());
+    state.SetPlayerId(playerId.value_or(std::string()));
+    SetGameState(std::move(state));
+}
+
+void GameController::UnlockAchievement(Achievement achievement) {
+    const auto index = static_cast<std::size_t>(achievement);
+    if (index >= kAchievementCount) {
+        vg::log::Error("UnlockAchievement: no achievement has the value " +
+                       std::to_string(static_cast<int>(achievement)));
+        return;
+    }
+    UserProgress& progress = gameState_.GetUserProgress();
+    progress.PadAchievements();
+    progress.Achievements[index] = true;
+    SaveGame();
+    if (IsConnected()) Mobile().UnlockAchievement(achievement);
+}
+
+void GameController::ShowAchievements() {
+    if (IsConnected()) Mobile().ShowAchievements();
+}
+
+void GameController::DisplayRatingPopUp() {
+    vg::World& world = GetWorld();
+    const vg::Application& app = world.App();
+    const float aspect = app.ScreenHeight() > 0 ? static_cast<float>(app.ScreenWidth()) /
+                                                      static_cast<float>(app.ScreenHeight())
+                                                : 1.0f;
+    if (RatingSchedule::MayShow(gameState_, world.Scenes().ActiveSceneIndex(), aspect))
+        RatingPrompt::Show();
+}
+
+void GameController::OnSignIn() {
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetAchievementsButtonClickable(true);
+    // Without local progress for this player the cloud spinner covers the wait here, once the
+    // spinner overlay exists.
+    vg::log::Warning("Trying to load game state from cloud...");
+    storageController_.CloudStorageLoad();
+}
+
+void GameController::OnSignOut() {
+    vg::log::Warning("User disconnected from game services...");
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetAchievementsButtonClickable(false);
+}
+
+void GameController::OnCloudGameLoaded(const std::string& cloudText) {
+    vg::log::Warning("Success! Game state loaded from cloud...");
+    SaveGame();
+    const std::string local = storageController_.InternalStorageLoad(PlayerMobileId());
+    try {
+        std::string chosen;
+        if (local.empty()) {
+            vg::log::Warning("Local file is null...");
+            vg::log::Warning(cloudText);
+            chosen = cloudText;
+        } else {
+            vg::log::Warning("Merging...");
+            vg::log::Warning("Local: " + local);
+            vg::log::Warning("Cloud: " + cloudText);
+            chosen = ConflictResolver::Resolve(local, cloudText);
+        }
+        gameState_.SetUserProgress(ReadUserProgress(chosen));
+    } catch (const SaveFormatError& error) {
+        // The progress in play stays, and the device copy with it.
+        vg::log::Error(std::string("The cloud progress could not be read: ") + error.what());
+        return;
+    }
+    // The interface shows or hides its Continue entry and the spinner hides here, once both
+    // exist.
+    const std::vector<bool>& flags = gameState_.GetAchievements();
+    for (std::size_t i = 0; i < flags.size() && i < kAchievementCount; ++i)
+        if (flags[i]) Mobile().UnlockAchievement(static_cast<Achievement>(i));
+}
+
+void GameController::OnCloudGameStateNotFound() {
+    vg::log::Warning("Couldn't find game state in cloud. Local test...");
+    const std::optional<std::string> mobileId = PlayerMobileId();
+    const std::optional<std::string> ownId = gameState_.GetPlayerId();
+    if (!mobileId) {
+        // Claiming for an unknown player would store the progress under no id at all, and every
+        // later save would be dropped.
+        vg::log::Warning("The signed-in player's id is not known yet; the progress stays as it is");
+    } else if (IsEmptyId(ownId)) {
+        vg::log::Info("Default game state found. Claiming...");
+        gameState_.SetPlayerId(mobileId);
+        SaveGame();
+    } else if (*ownId != *mobileId) {
+        vg::log::Info("New save file requested...");
+        ResetGame(mobileId);
+        SaveGame();
+    }
+    // The interface shows or hides its Continue entry and the spinner hides here, once both
+    // exist.
+}
+
+void GameController::FlushStore() {
+    if (memoryOnlyStore_) return;
+    storageController_.Flush();
+}
+
+}  // namespace veldgrim

@@ -125,7 +125,9 @@ void TutorialSwipe::Finish() {
 }
 
 void TutorialSwipe::OnDisable() {
-    if (_IsRunning) Finish();
+    if (!_IsRunning) return;
+    StopAllRoutines();
+    Finish();
 }
 
 vg::TweenHandle TutorialSwipe::Track(vg::TweenHandle tween) {

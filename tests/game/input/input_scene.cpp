@@ -12,7 +12,7 @@ namespace veldgrim::test {
 
 namespace fs = std::filesystem;
 
-InputScene::InputScene(glm::ivec2 screen) {
+InputScene::InputScene(glm::ivec2 screen, bool makeServices) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     saveDir_ = fs::temp_directory_path() / ("veldgrim-input-" + std::to_string(::getpid()) + "-" +
                                             test->test_suite_name() + "-" + test->name());
@@ -25,6 +25,7 @@ InputScene::InputScene(glm::ivec2 screen) {
     world_ = std::make_unique<vg::World>(config);
     world_->SetService(prefs_);
     world_->App().SetScreenSize(screen);
+    if (!makeServices) return;
     CursorController::Instance();
     SwipeComponent::Instance();
     Pointer2DGameInput::Instance();

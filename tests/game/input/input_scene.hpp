@@ -18,7 +18,8 @@ class InputScene {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit InputScene(glm::ivec2 screen = {1280, 720});
+    // Without `makeServices` the scene data brings them.
+    explicit InputScene(glm::ivec2 screen = {1280, 720}, bool makeServices = true);
     ~InputScene();
     InputScene(const InputScene&) = delete;
     InputScene& operator=(const InputScene&) = delete;

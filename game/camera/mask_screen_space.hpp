@@ -8,8 +8,12 @@
 
 namespace veldgrim {
 
-class MaskScreenSpace : public vg::Component, public vg::IPointerUpHandler {
+class MaskScreenSpace : public vg::Component,
+                        public vg::IPointerDownHandler,
+                        public vg::IPointerUpHandler {
   public:
+    // Taking the press is what brings the release here; the press itself does nothing.
+    void OnPointerPressed(vg::PointerEvent& /*e*/) override {}
     void OnPointerReleased(vg::PointerEvent& e) override;
 
     static void Describe(vg::TypeBuilder<MaskScreenSpace>& t);

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/audio_controller.hpp"
 #include "game/audio/change_font_to_fit_language.hpp"
 #include "game/audio/localization_controller.hpp"
 #include "game/audio/music_controller.hpp"
+#include "game/audio/speech_language_button.hpp"
 #include "game/audio/speech_language_player.hpp"
+#include "game/audio/text_language_button.hpp"
 #include "game/audio/voice_language.hpp"
 #include "tests/game/audio/audio_world.hpp"
 
@@ -149,6 +155,43 @@ TEST_F(VoiceSceneTest, BackKeyHidesTheLanguageSelectionScreen) {
     EXPECT_FALSE(screen->ActiveSelf());
     game_.World().Find("Selector")->SendMessage("ShowLanguageSelectScreen");
     EXPECT_TRUE(screen->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace veldgrim
+
+namespace veldgrim {
+namespace {
+
+TEST_F(VoiceSceneTest, LanguageButtonsLightUpForTheCurrentLanguages) {
+    const vg::SpritePtr lit = vg::SpriteLibrary::Placeholder("lit");
+    const vg::SpritePtr dim = vg::SpriteLibrary::Placeholder("dim");
+    vg::SceneObject& canvas = game_.World().CreateObject("Canvas");
+    canvas.AddComponent<vg::Canvas>();
+    auto button = [&](const char* name) -> vg::SceneObject& {
+        vg::SceneObject& o = game_.World().CreateObject(name, &canvas);
+        o.AddComponent<vg::RectTransform>();
+        o.AddComponent<vg::Image>();
+        return o;
+    };
+    auto* german = button("German").AddComponent<SpeechLanguageButton>();
+    german->Language = Lang::German;
+    auto* russian = button("Russian").AddComponent<TextLanguageButton>();
+    russian->Language = "Russian";
+    german->Active = russian->Active = lit;
+    german->Disabled = russian->Disabled = dim;
+    auto sprite = [](vg::Component* c) { return c->GetComponent<vg::Image>()->Sprite; };
+
+    game_.State().SetVoiceLanguage(Lang::English);
+    SetText("English");
+    game_.Frames(1);
+    EXPECT_EQ(sprite(german), dim);
+    EXPECT_EQ(sprite(russian), dim);
+    game_.State().SetVoiceLanguage(Lang::German);
+    SetText("Russian");
+    game_.Frames(1);
+    EXPECT_EQ(sprite(german), lit);
+    EXPECT_EQ(sprite(russian), lit);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/walking/graph/waypoint_search.hpp"
 
+#include <glm/glm.hpp>
+
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/graph/path_manager.hpp"
 #include "game/walking/graph/waypoint.hpp"
@@ -29,6 +31,11 @@ WaypointSearchResult SearchWaypoints(const PathManager& manager, const Waypoint*
         ticket[static_cast<size_t>(index)] = nextTicket;
         queue.push_back({index, nextTicket++});
     };
+
+    // Positions once per search: an edge's length is the distance of its ends.
+    std::vector<glm::vec3> position(count, glm::vec3(0.0f));
+    for (size_t i = 0; i < count; ++i)
+        if (const Waypoint* w = manager.WayPoints[i].Get()) position[i] = w->Position();
 
     result.Cost[static_cast<size_t>(start->Index)] = 0.0f;
     enqueue(start->Index);

@@ -26,17 +26,18 @@ std::string SceneObject::Path() const {
     return path;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, const std::type_info& type) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, const std::type_info& type) {
     const TypeInfo* info = Registry::Global().Find(std::type_index(type));
     if (!info) {
         log::Error(std::string("Component type not registered: ") + type.name());
-        return;
+        return nullptr;
     }
     component->type_ = info;
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->OnAttached(c);
+    return &c;
 }
 
 Component* SceneObject::AddComponent(std::string_view typeName) {

@@ -81,12 +81,10 @@ class SceneObject : public Tracked {
         return nullptr;
     }
 
+    // nullptr (and an error line) when T is not a registered component type.
     template <class T>
     T* AddComponent() {
-        auto owned = std::make_unique<T>();
-        T* raw = owned.get();
-        Attach(std::move(owned), typeid(T));
-        return raw;
+        return static_cast<T*>(Attach(std::make_unique<T>(), typeid(T)));
     }
     // By registered type name; nullptr (and an error line) when unknown.
     Component* AddComponent(std::string_view typeName);
@@ -110,7 +108,7 @@ class SceneObject : public Tracked {
         for (SceneObject* child : transform_.Children())
             child->CollectInChildren(out, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> component, const std::type_info& type);
+    Component* Attach(std::unique_ptr<Component> component, const std::type_info& type);
     bool Deliver(std::string_view method, const Value& arg);
 
     World* world_;

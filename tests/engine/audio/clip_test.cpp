@@ -61,9 +61,16 @@ TEST(AudioClip, ShippedSoundsAllLoad) {
     World world(WorldConfig{VELDGRIM_DATA_DIR});
     log::Capture capture;
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(VELDGRIM_DATA_DIR "/audio")) {
+    const std::filesystem::path root = VELDGRIM_DATA_DIR "/audio";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() ||
+            (entry.path().extension() != ".wav" && entry.path().extension() != ".ogg"))
+            continue;
         SCOPED_TRACE(entry.path().string());
-        AudioClipPtr clip = AudioSystem::Of(world).LoadClip(entry.path().stem().string());
+        // Clips are named by their path under data/audio, without the extension.
+        std::string name =
+            std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        AudioClipPtr clip = AudioSystem::Of(world).LoadClip(name);
         EXPECT_FALSE(clip->IsMissing());
         EXPECT_GT(clip->Length(), 0);
         ++count;

@@ -38,6 +38,10 @@ TEST(EngineObjects, ComponentLookupsFollowHierarchyActivityAndDerivedTypes) {
     EXPECT_EQ(leaf.Path(), "root/mid/leaf");
     EXPECT_NE(leaf.AddComponent("Quiet"), nullptr);
     EXPECT_EQ(leaf.AddComponent("Nope"), nullptr);
+    struct Unregistered : Component {};
+    EXPECT_EQ(leaf.AddComponent<Unregistered>(), nullptr)
+        << "no pointer to a component that was never kept";
+    EXPECT_EQ(leaf.GetComponent<Unregistered>(), nullptr);
 }
 
 TEST(EngineTransforms, WorldConversionsAndReparentingKeepWorldPose) {

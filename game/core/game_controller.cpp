@@ -1,5 +1,9 @@
 #include "game/core/game_controller.hpp"
 
+#include "game/input/cursor_controller.hpp"
+#include "game/input/pointer_2d_game_input.hpp"
+#include "game/input/swipe_component.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -50,8 +54,10 @@ void GameController::Awake() {
     }
     storageController_.Initialize(*store);
 
-    // The cursor controller, the swipe tracker and the pointer input are persistent services
-    // that the controller brings up here once they exist.
+    // The persistent input services come up with the controller.
+    CursorController::Instance();
+    SwipeComponent::Instance();
+    Pointer2DGameInput::Instance();
 
     vg::Application& app = world.App();
     app.SetCursorVisible(true);

@@ -107,3 +107,6 @@ class Component : public Tracked {
 };
 
 }  // namespace vg
+
+// The lookup templates above are defined with SceneObject.
+#include "engine/core/scene_object.hpp"  // IWYU pragma: export

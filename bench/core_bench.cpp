@@ -14,7 +14,7 @@
 namespace {
 
 class Ticker : public vg::Component {
-public:
+  public:
     int Ticks = 0;
     float Rate = 1;
     std::string Label = "t";
@@ -22,7 +22,7 @@ public:
 };
 
 class Holder : public vg::Component {
-public:
+  public:
     vg::Ref<vg::SceneObject> Other;
     glm::vec3 Offset{0.0f};
 };
@@ -39,9 +39,11 @@ struct PlainTicker : PlainBase {
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<PlainTicker>());
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(std::make_unique<PlainTicker>());
     for (auto _ : state)
-        for (auto& p : items) p->Update();
+        for (auto& p : items)
+            p->Update();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
@@ -50,9 +52,11 @@ BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
 void BM_PlainLoopOverEngineComponents(benchmark::State& state) {
     vg::World world;
     std::vector<vg::Component*> items;
-    for (int i = 0; i < state.range(0); ++i) items.push_back(world.CreateObject("t").AddComponent<Ticker>());
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(world.CreateObject("t").AddComponent<Ticker>());
     for (auto _ : state)
-        for (vg::Component* c : items) c->Update();
+        for (vg::Component* c : items)
+            c->Update();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainLoopOverEngineComponents)->Arg(10000);
@@ -61,10 +65,12 @@ void BM_ParseSceneJsonOnly(benchmark::State& state);
 
 void BM_UpdateDispatch(benchmark::State& state) {
     vg::World world;
-    for (int i = 0; i < state.range(0); ++i) world.CreateObject("t").AddComponent<Ticker>();
+    for (int i = 0; i < state.range(0); ++i)
+        world.CreateObject("t").AddComponent<Ticker>();
     world.Step(0.0f);  // Start everything
     // The frame without fixed steps: dt 0 keeps the accumulator empty.
-    for (auto _ : state) world.Step(0.0f);
+    for (auto _ : state)
+        world.Step(0.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
@@ -78,7 +84,9 @@ nlohmann::json MakeScene(int objects) {
                         {"position", {i * 0.1, 0, 0}},
                         {"components",
                          {{{"type", "Ticker"}, {"Rate", 2.0}, {"Label", id}},
-                          {{"type", "Holder"}, {"Other", i ? "o" + std::to_string(i - 1) : id}, {"Offset", {1, 2, 3}}},
+                          {{"type", "Holder"},
+                           {"Other", i ? "o" + std::to_string(i - 1) : id},
+                           {"Offset", {1, 2, 3}}},
                           {{"type", "Ticker"}, {"Ticks", i}}}}});
     }
     return {{"name", "Bench"}, {"objects", list}};
@@ -87,9 +95,7 @@ nlohmann::json MakeScene(int objects) {
 void BM_LoadScene1000x3(benchmark::State& state) {
     const std::string text = MakeScene(1000).dump();
     const auto file = std::filesystem::temp_directory_path() / "veldgrim_bench_scene.json";
-    {
-        std::ofstream(file) << text;
-    }
+    { std::ofstream(file) << text; }
     vg::World world;
     for (auto _ : state) {
         if (!world.Scenes().LoadSceneFile(file)) state.SkipWithError("load failed");
@@ -100,7 +106,8 @@ BENCHMARK(BM_LoadScene1000x3)->Unit(benchmark::kMillisecond);
 
 void BM_ParseSceneJsonOnly(benchmark::State& state) {
     const std::string text = MakeScene(1000).dump();
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
 }
 BENCHMARK(BM_ParseSceneJsonOnly)->Unit(benchmark::kMillisecond);
 

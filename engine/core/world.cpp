@@ -123,7 +123,8 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
     auto slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
         for (const auto& o : objects_)
-            if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->name_ == nameOrPath) return o.get();
+            if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->name_ == nameOrPath)
+                return o.get();
         return nullptr;
     }
     std::string_view rootName = nameOrPath.substr(0, slash);
@@ -396,7 +397,8 @@ void World::RunUpdates(UpdateKind kind) {
 int World::AddHook(Phase phase, std::function<void()> hook, int order) {
     int id = nextHookId_++;
     auto& list = hooks_[static_cast<int>(phase)];
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const Hook& h) { return o < h.order; });
     list.insert(at, Hook{id, order, std::move(hook)});
     return id;
 }
@@ -554,8 +556,10 @@ void EraseFromBack(std::vector<SceneObject*>& list, SceneObject* item) {
 }  // namespace
 
 void World::RemoveObject(SceneObject& object) {
-    if (SceneObject* parent = object.transform_.parent_) EraseFromBack(parent->transform_.children_, &object);
-    else if (object.scene_) EraseFromBack(object.scene_->roots, &object);
+    if (SceneObject* parent = object.transform_.parent_)
+        EraseFromBack(parent->transform_.children_, &object);
+    else if (object.scene_)
+        EraseFromBack(object.scene_->roots, &object);
     // The slot is emptied now and the list compacted later: creation order stays for lookups
     // without making mass destruction quadratic.
     objects_[object.worldIndex_].reset();

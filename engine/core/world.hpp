@@ -203,7 +203,8 @@ class World {
     std::unique_ptr<Resources> resources_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; empty slots until compacted
+    std::vector<std::unique_ptr<SceneObject>>
+        objects_;  // creation order; empty slots until compacted
     size_t deadObjects_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_list_;
     Scene* persistent_ = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "game/audio/audio_levels.hpp"
-#include "game/audio/special_music.hpp"
+#include "game/audio/music_special.hpp"
 
 namespace veldgrim {
 

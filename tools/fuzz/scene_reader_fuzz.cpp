@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vg::Scene& scene = world.CreateScene("fuzz", "fuzz.json", -1);
     try {
         vg::SceneIO::BuildScene(world, doc, "fuzz.json", scene);
-        for (vg::SceneObject* root : std::vector<vg::SceneObject*>(scene.roots)) world.Activate(*root);
+        for (vg::SceneObject* root : std::vector<vg::SceneObject*>(scene.roots))
+            world.Activate(*root);
         world.Step(0.02f);
     } catch (const vg::LoadError&) {
     }

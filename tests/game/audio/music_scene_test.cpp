@@ -6,7 +6,7 @@
 #include "game/audio/audio_mix_and_crossfade.hpp"
 #include "game/audio/fade_in_after_special_music.hpp"
 #include "game/audio/music_controller.hpp"
-#include "game/audio/special_music.hpp"
+#include "game/audio/music_special.hpp"
 #include "tests/game/audio/audio_world.hpp"
 
 namespace veldgrim {

@@ -1,4 +1,4 @@
-#include "game/audio/special_music.hpp"
+#include "game/audio/music_special.hpp"
 
 #include <algorithm>
 

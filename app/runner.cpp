@@ -17,6 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/text/localization.hpp"
+#include "game/debug/debug_panel.hpp"
 #include "game/debug/tuning_options.hpp"
 #include "game/services/game_services.hpp"
 
@@ -259,6 +260,7 @@ int Runner::RunWindowed() {
     app.SetScreenSize(backend->DrawableSize());
     Renderer& renderer = Renderer::Of(*world_);
     renderer.SetDrawEveryFrame(true);
+    const int debugPanel = options_.dev ? veldgrim::DebugPanel::Add() : 0;
 
     int code = -1;
     const long long limit = FrameLimit();
@@ -274,6 +276,7 @@ int Runner::RunWindowed() {
         }
         backend->Present(renderer.Frame());
     }
+    veldgrim::DebugPanel::Remove(debugPanel);
     if (code < 0) code = Finish();
     // The SDL services hold the window: hand back to the recording ones before it closes.
     world_->App().SetPlatform(std::make_unique<HeadlessPlatform>());

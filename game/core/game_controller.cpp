@@ -30,8 +30,7 @@ bool IsEmptyId(const std::optional<std::string>& id) { return !id || id->empty()
 void GameController::SetGameState(GameState state) {
     gameState_ = std::move(state);
     gameState_.GetUserProgress().PadAchievements();
-    // The interface refreshes its sound switches from the new state here once the menu's
-    // settings widgets exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetSoundSettings();
 }
 
 MobileController& GameController::Mobile() {
@@ -235,8 +234,8 @@ void GameController::OnCloudGameLoaded(const std::string& cloudText) {
         vg::log::Error(std::string("The cloud progress could not be read: ") + error.what());
         return;
     }
-    // The interface shows or hides its Continue entry and the spinner hides here, once both
-    // exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->ShowContinue();
+    // The cloud spinner hides here once its overlay exists.
     const std::vector<bool>& flags = gameState_.GetAchievements();
     for (std::size_t i = 0; i < flags.size() && i < kAchievementCount; ++i)
         if (flags[i]) Mobile().UnlockAchievement(static_cast<Achievement>(i));
@@ -259,8 +258,8 @@ void GameController::OnCloudGameStateNotFound() {
         ResetGame(mobileId);
         SaveGame();
     }
-    // The interface shows or hides its Continue entry and the spinner hides here, once both
-    // exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->ShowContinue();
+    // The cloud spinner hides here once its overlay exists.
 }
 
 void GameController::FlushStore() {

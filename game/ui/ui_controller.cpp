@@ -62,10 +62,6 @@ bool IsOwnActive(const vg::Ref<vg::SceneObject>& object) {
     return o && o->ActiveSelf();
 }
 
-void Toggle(const vg::Ref<vg::SceneObject>& object) {
-    if (vg::SceneObject* o = object.Get()) o->SetActive(!o->ActiveSelf());
-}
-
 }  // namespace
 
 bool UIController::CanContinue(int lastScene) {
@@ -86,12 +82,13 @@ void UIController::Awake() {
     app.SetCursorVisible(false);
     app.GetPlatform().SetCursorConfined(true);
     if (!TutorialSwipe) TutorialSwipe.Reset(GetComponent<veldgrim::TutorialSwipe>());
+    _ControllerExisted = GetWorld().FindObjectOfType<GameController>() != nullptr;
     GameController* controller = GameController::Instance();
     SetAchievementsButtonClickable(controller && controller->IsConnected());
 }
 
 void UIController::OnEnable() {
-    if (!MainMenu || AfterEnd) Initialize();
+    if (!MainMenu || AfterEnd || _ControllerExisted) Initialize();
     StartRoutine(WaitForLoadingScreen());
 }
 
@@ -105,15 +102,12 @@ void UIController::Initialize() {
     EnsureMap();
     EnsureSoundPlayer();
     if (MainMenu) {
-        if (GameController* controller = GameController::Instance()) controller->LoadGame();
+        // Back from a game the state in play is newer than the stored one.
+        if (!_ControllerExisted || AfterEnd)
+            if (GameController* controller = GameController::Instance()) controller->LoadGame();
         SetActive(PausePanel, true);
         SetActive(PausedTextPanel, false);
-        const GameState* state = State();
-        if (!state || !CanContinue(state->GetLastScene())) {
-            SetActive(ContinuePanel, false);
-            SetActive(NewGameButton, false);
-            SetActive(NewGameButtonOnStart, true);
-        }
+        ShowContinue();
         if (AfterEnd) {
             SetActive(CreditsPanel, true);
             SetActive(SidePanel, false);
@@ -483,13 +477,14 @@ void UIController::BackKey() {
             case StateId::Credits:
                 HideCredits();
                 return;
+            // Toggled through SwitchPanelEnable, so the column shown again is the state again.
             case StateId::Settings:
-                Toggle(SettingsPanel);
-                Toggle(SidePanel);
+                SwitchPanelEnable(SettingsPanel.Get());
+                SwitchPanelEnable(SidePanel.Get());
                 return;
             case StateId::NewGame:
-                Toggle(NewGameMessageBox);
-                Toggle(SidePanel);
+                SwitchPanelEnable(NewGameMessageBox.Get());
+                SwitchPanelEnable(SidePanel.Get());
                 return;
             case StateId::Language:
                 if (IsShown(SidePanel))

@@ -150,6 +150,9 @@ class UIController : public vg::Component, public PausePanelOwner {
     vg::Ref<PathMover> _PathMover;
     bool _AreFinishScriptElementsEnabled = true;
     bool _InputBlock = false;
+    // The game controller was running before this interface came up: a main menu reached from a
+    // game initialises itself, as the controller only does it for the first scene of a run.
+    bool _ControllerExisted = false;
     vg::TweenHandle _CanvasFade;
     vg::TweenHandle _BlackScreenFade;
     vg::RoutineHandle _InputBlockRoutine;

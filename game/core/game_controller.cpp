@@ -15,6 +15,8 @@
 #include "game/core/rating_schedule.hpp"
 #include "game/core/saved_records.hpp"
 #include "game/core/string_serialization_api.hpp"
+#include "game/flow/splash_screen.hpp"
+#include "game/interaction/sprite_higlight_controller.hpp"
 #include "game/services/rating_prompt.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -65,8 +67,14 @@ void GameController::Awake() {
 
     if (UIController* ui = SceneUIController(world)) ui->Initialize();
 
-    // Development builds also bring up the keyboard time-scale control here, and the end of the
-    // splash intro starts the sign-in (Mobile().Connect()); both come with their screens.
+    // Development builds also bring up the keyboard time-scale control here; it comes with the
+    // debug tools. The end of the splash intro starts the sign-in.
+    if (SplashScreen* splash = world.FindObjectOfType<SplashScreen>()) {
+        vg::Ref<GameController> self(this);
+        splash->AddOnIntroComplete([self] {
+            if (self) self->Mobile().Connect();
+        });
+    }
 }
 
 void GameController::Start() {
@@ -265,6 +273,16 @@ void GameController::OnCloudGameStateNotFound() {
 void GameController::FlushStore() {
     if (memoryOnlyStore_) return;
     storageController_.Flush();
+}
+
+void GameController::HighlightSprite(const std::string& objName,
+                                     const std::vector<InteractiveHighlight*>& rends) {
+    if (SpriteHiglightController* highlight = _SpriteHighlight.Get())
+        highlight->Highlight(objName, rends);
+}
+
+void GameController::HighlightSprites() {
+    if (SpriteHiglightController* highlight = _SpriteHighlight.Get()) highlight->Pulse();
 }
 
 }  // namespace veldgrim

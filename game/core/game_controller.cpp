@@ -41,8 +41,7 @@ std::shared_ptr<GameServices> WorldServices(vg::World& world) {
 void GameController::SetGameState(GameState state) {
     gameState_ = std::move(state);
     gameState_.GetUserProgress().PadAchievements();
-    // The interface refreshes its sound switches from the new state here once the menu's
-    // settings widgets exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetSoundSettings();
 }
 
 MobileController& GameController::Mobile() {
@@ -320,7 +319,7 @@ void GameController::OnCloudGameStateNotFound() {
 }
 
 void GameController::SettleCloudLoad() {
-    // The menu's Continue entry follows the new progress here once the interface has it.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->ShowContinue();
     if (CloudLoader* spinner = cloudLoader_.Get()) spinner->Hide();
 }
 

@@ -64,9 +64,9 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+class ClickableRefusalSceneTest : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(ClickableRefusalTest, OnClickTakesOrRefusesTheTap) {
+TEST_P(ClickableRefusalSceneTest, OnClickTakesOrRefusesTheTap) {
     const RefusalCase& c = GetParam();
     InteractionScene scene("clickables.json");
     c.arrange(scene);
@@ -84,7 +84,7 @@ void Dragged(InteractionScene& scene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, ClickableRefusalTest,
+    Rules, ClickableRefusalSceneTest,
     ::testing::Values(
         RefusalCase{"ActiveWalks", "Lever", [](InteractionScene&) {}, true, true},
         RefusalCase{"SwitchedOff", "Lever",
@@ -150,9 +150,9 @@ struct ItemModeCase {
 
 void PrintTo(const ItemModeCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableItemModeTest : public ::testing::TestWithParam<ItemModeCase> {};
+class ClickableItemModeSceneTest : public ::testing::TestWithParam<ItemModeCase> {};
 
-TEST_P(ClickableItemModeTest, UsesAtOnceOrWalks) {
+TEST_P(ClickableItemModeSceneTest, UsesAtOnceOrWalks) {
     const ItemModeCase& c = GetParam();
     InteractionScene scene("clickables.json");
     ClickableItem& lever = scene.Clickable("Lever");
@@ -171,7 +171,7 @@ TEST_P(ClickableItemModeTest, UsesAtOnceOrWalks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, ClickableItemModeTest,
+    Modes, ClickableItemModeSceneTest,
     ::testing::Values(ItemModeCase{"SkipGoTo", false, true, false, true, 1, false},
                       ItemModeCase{"ItemModeRefuses", false, false, true, false, 0, false},
                       ItemModeCase{"ItemModeUsesAndWalks", true, false, true, true, 1, true},
@@ -228,11 +228,11 @@ struct FacingCase {
 
 void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableFacingTest : public ::testing::TestWithParam<FacingCase> {};
+class ClickableFacingSceneTest : public ::testing::TestWithParam<FacingCase> {};
 
 // The hero walks left to the signpost; its marker "LookAt" lies further left, the signpost itself
 // straight above where he stops.
-TEST_P(ClickableFacingTest, ArrivalFacing) {
+TEST_P(ClickableFacingSceneTest, ArrivalFacing) {
     const FacingCase& c = GetParam();
     InteractionScene scene("clickables.json");
     ClickableItem& sign = scene.Clickable("Signpost");
@@ -247,7 +247,7 @@ TEST_P(ClickableFacingTest, ArrivalFacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Precedence, ClickableFacingTest,
+    Precedence, ClickableFacingSceneTest,
     ::testing::Values(FacingCase{"FreeKeepsTheWalkingDirection", false, false, false, true, false},
                       FacingCase{"Right", false, false, true, true, true},
                       FacingCase{"LeftWinsOverRight", false, true, true, true, false},

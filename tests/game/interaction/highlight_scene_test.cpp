@@ -90,9 +90,9 @@ struct LeaveCase {
     bool dropInstead;  // the drag ends over the object instead of the finger leaving it
 };
 
-class DragGlowTest : public ::testing::TestWithParam<LeaveCase> {};
+class DragGlowSceneTest : public ::testing::TestWithParam<LeaveCase> {};
 
-TEST_P(DragGlowTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {
+TEST_P(DragGlowSceneTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {
     HighlightScene scene;
     scene.dragging = true;
     scene.PointAt({-3, 0});
@@ -123,7 +123,7 @@ TEST_P(DragGlowTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {
     EXPECT_EQ(scene.Own("Door/DoorArt/Frame", P::kHideSprite), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaving, DragGlowTest,
+INSTANTIATE_TEST_SUITE_P(Leaving, DragGlowSceneTest,
                          ::testing::Values(LeaveCase{"FingerLeaves", false},
                                            LeaveCase{"DragEnds", true}),
                          [](const auto& p) { return p.param.name; });
@@ -173,7 +173,7 @@ class GlowPicture {
     HighlightScene& scene_;
 };
 
-TEST(HighlightSceneTest, ScreenshotsShowThePulseAndTheDragGlow) {
+TEST(HighlightScreenshotTest, RenderedFrameShowsThePulseAndTheDragGlow) {
     HighlightScene scene;
     scene.Object("Post").GetComponent<Quillon::RemoveHighlight>()->Remove();
     GlowPicture picture(scene);

@@ -15,6 +15,7 @@
 #include "game/core/rating_schedule.hpp"
 #include "game/core/saved_records.hpp"
 #include "game/core/string_serialization_api.hpp"
+#include "game/flow/splash_screen.hpp"
 #include "game/interaction/sprite_higlight_controller.hpp"
 #include "game/services/rating_prompt.hpp"
 #include "game/ui/ui_controller.hpp"
@@ -67,14 +68,15 @@ void GameController::Awake() {
 
     if (UIController* ui = SceneUIController(world)) ui->Initialize();
 
-    // Development builds also bring up the keyboard time-scale control here, and the end of the
-    // splash intro starts the sign-in (Mobile().Connect()); both come with their screens.
+    // Development builds also bring up the keyboard time-scale control here; it comes with the
+    // debug tools.
 }
 
 void GameController::Start() {
     vg::log::Warning("Start for GameController!");
     gameState_.SetGameRuns(gameState_.GetGameRuns() + 1);
     SubscribeHandlers();
+    SubscribeToIntro();
     SettleLanguages();
     SaveGame();
 }
@@ -98,6 +100,17 @@ void GameController::SettleLanguages() {
     if (localization) localization->SetLanguage(textName);
     vg::log::Info("Language set to: " + std::string(EnumName(gameState_.GetVoiceLanguage())) +
                   "(Voice) " + textName + "(Text)");
+}
+
+void GameController::SubscribeToIntro() {
+    // Subscribed on the first frame rather than at creation: the controller is made while the
+    // first scene is still being built, before the splash in it can be found.
+    if (SplashScreen* splash = GetWorld().FindObjectOfType<SplashScreen>()) {
+        vg::Ref<GameController> self(this);
+        splash->AddOnIntroComplete([self] {
+            if (self) self->Mobile().Connect();
+        });
+    }
 }
 
 void GameController::SubscribeHandlers() {

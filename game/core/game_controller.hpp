@@ -81,6 +81,8 @@ class GameController : public PersistentSingleton<GameController> {
   private:
     void SettleLanguages();
     void SubscribeHandlers();
+    // The end of the splash intro starts the sign-in.
+    void SubscribeToIntro();
     void OnSignIn();
     void OnSignOut();
     void OnCloudGameLoaded(const std::string& cloudText);

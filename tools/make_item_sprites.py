@@ -10,9 +10,9 @@ star.
 """
 import json
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from make_hero_sprites import png_bytes as hero_png_bytes
 
 OUT = Path(__file__).resolve().parent.parent / "data" / "sprites" / "items"
 CLEAR = (0, 0, 0, 0)
@@ -24,16 +24,7 @@ BLUE, BLUE_DARK, WHITE = (70, 130, 220, 255), (30, 60, 130, 255), (255, 255, 240
 
 
 def png_bytes(rows):
-    height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return hero_png_bytes(len(rows[0]), len(rows), rows)
 
 
 class Picture:

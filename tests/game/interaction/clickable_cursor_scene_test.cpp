@@ -40,27 +40,28 @@ void PickUpLever(InteractionScene& s) { s.Clickable("Lever").PickUp = true; }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ClickableCursorShapeSceneTest,
-    ::testing::Values(
-        CursorCase{"Nothing", [](InteractionScene&) {}, {7, -4}, CursorType::Default},
-        CursorCase{"Action", [](InteractionScene&) {}, {4, 2}, CursorType::Action},
-        CursorCase{"PickUpActive", PickUpLever, {4, 2}, CursorType::PickUpActive},
-        CursorCase{"PickUpInactiveReaction",
-                   [](InteractionScene& s) {
-                       PickUpLever(s);
-                       s.Reaction("Lever").Active = false;
-                   },
-                   {4, 2},
-                   CursorType::PickUpInactive},
-        CursorCase{"NotHighlighted",
-                   [](InteractionScene& s) {
-                       PickUpLever(s);
-                       s.Clickable("Lever").HighlightCursor = false;
-                   },
-                   {4, 2},
-                   CursorType::Action},
-        // Without a reaction a pick-up counts as active.
-        CursorCase{"PickUpWithoutReaction", [](InteractionScene&) {}, {-7, -4},
-                   CursorType::PickUpActive}),
+    ::testing::Values(CursorCase{"Nothing", [](InteractionScene&) {}, {7, -4}, CursorType::Default},
+                      CursorCase{"Action", [](InteractionScene&) {}, {4, 2}, CursorType::Action},
+                      CursorCase{"PickUpActive", PickUpLever, {4, 2}, CursorType::PickUpActive},
+                      CursorCase{"PickUpInactiveReaction",
+                                 [](InteractionScene& s) {
+                                     PickUpLever(s);
+                                     s.Reaction("Lever").Active = false;
+                                 },
+                                 {4, 2},
+                                 CursorType::PickUpInactive},
+                      CursorCase{"NotHighlighted",
+                                 [](InteractionScene& s) {
+                                     PickUpLever(s);
+                                     s.Clickable("Lever").HighlightCursor = false;
+                                 },
+                                 {4, 2},
+                                 CursorType::Action},
+                      // Without a reaction a pick-up counts as active.
+                      CursorCase{"PickUpWithoutReaction",
+                                 [](InteractionScene&) {},
+                                 {-7, -4},
+                                 CursorType::PickUpActive}),
     [](const auto& p) { return p.param.name; });
 
 TEST(ClickableCursorSceneTest, HoverSetsAndClearsTheCursorFlags) {

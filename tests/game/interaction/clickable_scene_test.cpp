@@ -75,7 +75,8 @@ TEST_P(ClickableRefusalSceneTest, OnClickTakesOrRefusesTheTap) {
     EXPECT_EQ(!scene.Hero().Stopped(), c.walks);
     // A socket's hand-over leaves the hero out of it.
     EXPECT_EQ(scene.Hero().PlayerGoingToObject, c.taken && c.object != "Socket");
-    for (test::ReactionProbe* reaction : scene.Object(c.object).GetComponents<test::ReactionProbe>())
+    for (test::ReactionProbe* reaction :
+         scene.Object(c.object).GetComponents<test::ReactionProbe>())
         EXPECT_EQ(reaction->uses, 0) << "nothing is used on the tap itself";
 }
 
@@ -109,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, true},
         RefusalCase{"HandsFull", "Lever",
-                    [](InteractionScene& s) { s.Hero().HeldItem.Reset(&s.Object("Plain")); },
-                    false, false},
+                    [](InteractionScene& s) { s.Hero().HeldItem.Reset(&s.Object("Plain")); }, false,
+                    false},
         RefusalCase{"SecondReactionInactive", "Crate", [](InteractionScene&) {}, false, false},
         // A socket takes a dropped item whatever the clickable's own flags say.
         RefusalCase{"DroppedOnCoinSlot", "Socket", Dragged, true, false},
@@ -172,14 +173,13 @@ TEST_P(ClickableItemModeSceneTest, UsesAtOnceOrWalks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ClickableItemModeSceneTest,
-    ::testing::Values(ItemModeCase{"SkipGoTo", false, true, false, true, 1, false},
-                      ItemModeCase{"ItemModeRefuses", false, false, true, false, 0, false},
-                      ItemModeCase{"ItemModeUsesAndWalks", true, false, true, true, 1, true},
-                      // Used twice for one tap; the close-up starter absorbs it.
-                      ItemModeCase{"ItemModeWithSkipGoToUsesTwice", true, true, true, true, 2,
-                                   false},
-                      ItemModeCase{"UseWhenInputDisabledOutsideTheMode", true, false, false, true,
-                                   0, true}),
+    ::testing::Values(
+        ItemModeCase{"SkipGoTo", false, true, false, true, 1, false},
+        ItemModeCase{"ItemModeRefuses", false, false, true, false, 0, false},
+        ItemModeCase{"ItemModeUsesAndWalks", true, false, true, true, 1, true},
+        // Used twice for one tap; the close-up starter absorbs it.
+        ItemModeCase{"ItemModeWithSkipGoToUsesTwice", true, true, true, true, 2, false},
+        ItemModeCase{"UseWhenInputDisabledOutsideTheMode", true, false, false, true, 0, true}),
     [](const auto& p) { return p.param.name; });
 
 TEST(ClickableSceneTest, BestTransformIsTheShortestReachableWalkAndTheFirstOnTies) {

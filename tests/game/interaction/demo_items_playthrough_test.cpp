@@ -30,11 +30,11 @@ class DemoRun {
         for (size_t at; (at = text.find("$DIR")) != std::string::npos;)
             text.replace(at, 4, dir_.string());
         std::ofstream(dir_ / "script.txt") << text;
-        const std::string command =
-            std::string(VELDGRIM_BINARY) + " --headless --data-dir " + VELDGRIM_DATA_DIR +
-            " --save-dir " + (dir_ / "save").string() + " --scene 1 --script " +
-            (dir_ / "script.txt").string() + " --dump-state " + (dir_ / "end.json").string() +
-            " > " + (dir_ / "out.txt").string() + " 2>&1";
+        const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
+                                    VELDGRIM_DATA_DIR + " --save-dir " + (dir_ / "save").string() +
+                                    " --scene 1 --script " + (dir_ / "script.txt").string() +
+                                    " --dump-state " + (dir_ / "end.json").string() + " > " +
+                                    (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         ok_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }

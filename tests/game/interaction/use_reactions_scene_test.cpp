@@ -50,6 +50,14 @@ class ReactionScene : public test::InteractionScene {
     R& Reaction(const std::string& object) {
         return *Object(object).GetComponent<R>();
     }
+    // Gives and selects the item, then uses the object's reaction R; returns the object.
+    template <class R>
+    vg::SceneObject& UseWith(const std::string& item, const std::string& object) {
+        Give(item);
+        Select(item);
+        Reaction<R>(object).Use();
+        return Object(object);
+    }
 };
 
 TEST(UseReactionSceneTest, KeyIsTakenAtTheKeyFrameOfTheLowPick) {
@@ -117,10 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UseReactionSceneTest, BasketIsKnockedDownWithTheTwig) {
     ReactionScene scene;
-    scene.Give("Twig");
-    scene.Select("Twig");
-    vg::SceneObject& basket = scene.Object("Basket");
-    scene.Reaction<BasketScript>("Basket").Use();
+    vg::SceneObject& basket = scene.UseWith<BasketScript>("Twig", "Basket");
     EXPECT_FALSE(scene.Inventory().InInventory("Twig")) << "used up at once";
     EXPECT_EQ(scene.Usage().ItemToUse.Get(), &basket);
     EXPECT_EQ(scene.Usage().ItemToTake.Get(), nullptr) << "the basket is not taken";
@@ -134,10 +139,7 @@ TEST(UseReactionSceneTest, BasketIsKnockedDownWithTheTwig) {
 
 TEST(UseReactionSceneTest, LockOpensTheDoorUsesUpTheKeyAndFreesThePieces) {
     ReactionScene scene;
-    scene.Give("Key");
-    scene.Select("Key");
-    vg::SceneObject& door = scene.Object("Door");
-    scene.Reaction<LockDoor>("Door").Use();
+    vg::SceneObject& door = scene.UseWith<LockDoor>("Key", "Door");
     EXPECT_FALSE(door.GetComponent<vg::Collider2D>()->Enabled());
     EXPECT_FALSE(door.GetComponent<vg::SpriteRenderer>()->Enabled());
     EXPECT_TRUE(scene.Object("Door/DoorOpen").GetComponent<vg::SpriteRenderer>()->Enabled());

@@ -41,6 +41,18 @@ TEST(ClickableSceneTest, TapWalksToTheApproachPointAndUsesTheReactionOnArrival) 
     EXPECT_TRUE(lever.IsActive);
 }
 
+// The walking relays are reactions too: the ladder's go-to override is used on arrival.
+TEST(ClickableSceneTest, ArrivalReachesAWalkingRelayThatIsAReaction) {
+    InteractionScene scene("clickables.json");
+    vg::Ref<vg::SceneObject> ladder(&scene.Object("Ladder"));
+    vg::log::Capture capture;
+    scene.Tap({6, 2});
+    scene.WalkToEnd();
+    EXPECT_NEAR(scene.HeroPosition().x, 6.0f, 1e-4f);
+    EXPECT_TRUE(capture.Contains("HNIAH I am tricky!"));
+    EXPECT_FALSE(ladder->ActiveSelf()) << "DisablesSelf";
+}
+
 // A refused tap: the hero walks to the clickable's approach point and shrugs, through the real
 // GetBestTransform.
 TEST(ClickableSceneTest, RefusedTapWalksToTheApproachPointAndShrugs) {

@@ -159,6 +159,23 @@ TEST(HighlightSceneTest, PulseCutsADragGlowAndTheNextGlowRestoresTheSharedMateri
     EXPECT_EQ(scene.Own("Door/DoorArt/Halo", P::kHideSprite), 1.0f);
 }
 
+TEST(HighlightSceneTest, RemoveGivesThePlainMaterialToActiveRenderersExceptGhosts) {
+    HighlightScene scene;
+    vg::SceneObject& shrine = scene.Object("Shrine");
+    shrine.GetComponent<Quillon::RemoveHighlight>()->Remove();
+    EXPECT_EQ(scene.MaterialName("Shrine"), "Default");
+    EXPECT_EQ(scene.MaterialName("Shrine/Candle"), "Default");
+    EXPECT_EQ(scene.MaterialName("Shrine/Ghost"), "Highlight");
+    vg::SceneObject* hidden = shrine.GetTransform().Child(2);
+    EXPECT_EQ(hidden->GetComponent<vg::SpriteRenderer>()->SharedMaterial()->Name(), "Highlight")
+        << "inactive renderers are left alone";
+
+    // Without _IncludeChildren only the object's own renderer.
+    scene.Object("Post").GetComponent<Quillon::RemoveHighlight>()->Remove();
+    EXPECT_EQ(scene.MaterialName("Post"), "Default");
+    EXPECT_EQ(scene.MaterialName("Post/Lamp"), "Highlight");
+}
+
 // What the renderer draws: the fixture's sprites are grey (96) on a black sky.
 class GlowPicture {
   public:

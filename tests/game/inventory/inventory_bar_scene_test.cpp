@@ -58,6 +58,8 @@ class InventoryBar : public ::testing::Test {
 
 TEST_F(InventoryBar, TapsDuringAPopInDoNotChangeTheSelection) {
     inventory.AddItem("Key");
+    // It pops up from nothing.
+    EXPECT_EQ(scene.Icon("Key")->GetTransform().LocalScale(), glm::vec3(0.0f));
     scene.Seconds(0.2f);
     TapIcon("Key");
     TapIcon("Key");

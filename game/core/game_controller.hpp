@@ -7,10 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/ref.hpp"
 #include "game/core/achievement.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/singletons/singletons.hpp"
+#include "engine/core/ref.hpp"
 #include "game/core/storage_controller.hpp"
 #include "game/services/mobile_controller.hpp"
 
@@ -20,6 +23,10 @@ class Preferences;
 
 namespace veldgrim {
 
+class InteractiveHighlight;
+class SpriteHiglightController;
+class CloudLoader;
+
 class GameController : public PersistentSingleton<GameController> {
   public:
     const GameState& GetGameState() const { return gameState_; }
@@ -27,8 +34,9 @@ class GameController : public PersistentSingleton<GameController> {
     // Replaces the whole state.
     void SetGameState(GameState state);
 
-    // The game-services facade, made on first use. SetMobile installs a provider bridge in its
-    // place; do it before the first frame, when the handlers subscribe.
+    // The game-services facade, made on first use over the world's game services (a facade that
+    // never connects when the world has none). SetMobile installs another in its place; do it
+    // before the first frame, when the handlers subscribe.
     MobileController& Mobile();
     void SetMobile(std::unique_ptr<MobileController> mobile) { mobile_ = std::move(mobile); }
     bool IsConnected() { return Mobile().IsConnected(); }
@@ -53,6 +61,18 @@ class GameController : public PersistentSingleton<GameController> {
     // Shows the rating prompt unless the player has answered it for good, or the active scene
     // and screen shape keep it away while the swipe tutorial is still to come.
     void DisplayRatingPopUp();
+    // The drag glow of one object's highlight parts, on the highlight controller.
+    void HighlightSprite(const std::string& objName,
+                         const std::vector<InteractiveHighlight*>& rends);
+    // The highlight-all pulse.
+    void HighlightSprites();
+    SpriteHiglightController* SpriteHighlight() const { return _SpriteHighlight.Get(); }
+    // The splash intro has ended: starts the sign-in, once per launch. A first scene without an
+    // intro counts as having ended it at the first frame.
+    void IntroCompleted();
+
+    // The cloud spinner of the template; empty when it has none.
+    CloudLoader* GetCloudLoader() const { return cloudLoader_.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -63,19 +83,28 @@ class GameController : public PersistentSingleton<GameController> {
     template <class Visit>
     static void DescribeAuthored(Visit&& visit) {
         visit("_GameState", &GameController::gameState_);
+        visit("_SpriteHighlight", &GameController::_SpriteHighlight);
+        visit("_CloudLoader", &GameController::cloudLoader_);
         visit("_StorageController", &GameController::storageController_);
     }
 
   private:
     void SettleLanguages();
     void SubscribeHandlers();
+    // The end of the splash intro starts the sign-in.
+    void SubscribeToIntro();
     void OnSignIn();
     void OnSignOut();
     void OnCloudGameLoaded(const std::string& cloudText);
     void OnCloudGameStateNotFound();
     void FlushStore();
+    // The steps both cloud handlers end with.
+    void SettleCloudLoad();
 
     GameState gameState_;
+    vg::Ref<SpriteHiglightController> _SpriteHighlight;
+    vg::Ref<CloudLoader> cloudLoader_;
+    bool introCompleted_ = false;
     StorageController storageController_;
     std::unique_ptr<MobileController> mobile_;
     // Only when the world has no preferences store: one of our own that never reaches the disk.

@@ -1,0 +1,34 @@
+#pragma once
+// Walks the hero to the finish point after a delay, taking his controls away meanwhile.
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "game/walking/path_mover.hpp"
+#include "game/walking/walking_links.hpp"
+
+namespace veldgrim {
+
+class PlayerGoToFinish : public vg::Component, public ArrivalUse {
+  public:
+    vg::Ref<vg::SceneObject> FinishPosition;
+    PathMover::DestinationDirection DestDir = PathMover::DestinationDirection::Free;
+    float DelayGoTo = 0;
+    bool check = false;   // the walk was started
+    bool Finish = false;  // counting down to the walk
+    bool InLove = false;
+
+    void Use() override { Finish = true; }
+    void PlayerGo() { Finish = true; }
+
+    void Update() override;
+};
+
+// The checkpoint a death restarts from: the hero's collider entering it records it on the death
+// handler, with the camera position kept in its first child.
+class CheckPoint : public vg::Component {
+  public:
+    vg::Ref<class ChlopekIsDie> Chlop;
+
+    void OnTriggerEnter2D(vg::Collider2D& other) override;
+};
+
+}  // namespace veldgrim

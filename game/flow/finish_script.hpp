@@ -31,7 +31,7 @@ class FinishScript : public vg::Component, public ArrivalUse, public LevelRestar
     std::string AchievementId;
     bool Achieveable = true;
     bool Achieved = false;
-    int SceneToLoad = 0;  // 0: the scene after this one
+    int SceneToLoad = 0;   // 0: the scene after this one
     bool Captain = false;  // the exit needs "Gold" handed over first
     bool ForceGoToFinish = false;
     bool EndingScene = false;  // the last scene: show an ending instead of loading

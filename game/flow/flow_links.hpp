@@ -30,9 +30,9 @@ class TrueEndingSource {
 struct FlowLinks {
     static FlowLinks& Of(vg::World& world);
 
-    std::function<bool(const std::string&)> InInventory;     // Inventory.InInventory
-    std::function<void(const std::string&)> RemoveItem;      // Inventory.RemoveItem
-    std::function<void(const std::string&)> AddItem;         // Inventory.AddItem
+    std::function<bool(const std::string&)> InInventory;  // Inventory.InInventory
+    std::function<void(const std::string&)> RemoveItem;   // Inventory.RemoveItem
+    std::function<void(const std::string&)> AddItem;      // Inventory.AddItem
 
     bool Holds(const std::string& item) const { return InInventory && InInventory(item); }
     void Remove(const std::string& item) const {

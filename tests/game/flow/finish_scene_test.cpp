@@ -123,7 +123,9 @@ TEST(FinishSceneTest, TheCaptainsExitNeedsGold) {
         run.Start(2);
         std::vector<std::string> removed;
         FlowLinks& inventory = FlowLinks::Of(run.World());
-        inventory.InInventory = [&](const std::string& item) { return c.hasGold && item == "Gold"; };
+        inventory.InInventory = [&](const std::string& item) {
+            return c.hasGold && item == "Gold";
+        };
         inventory.RemoveItem = [&](const std::string& item) { removed.push_back(item); };
         FinishScript& finish = Exit(run);
         finish.Captain = true;
@@ -131,7 +133,8 @@ TEST(FinishSceneTest, TheCaptainsExitNeedsGold) {
         finish.Use();
         EXPECT_TRUE(HeroTriggered(run, c.heroTrigger));
         EXPECT_EQ(finish.Finished, c.finished);
-        EXPECT_EQ(removed, c.hasGold ? std::vector<std::string>{"Gold"} : std::vector<std::string>{});
+        EXPECT_EQ(removed,
+                  c.hasGold ? std::vector<std::string>{"Gold"} : std::vector<std::string>{});
         auto& usage = run.Get<ChlopekUseItemWithAnimation>("Body");
         EXPECT_EQ(usage.ItemToUse.Get(), c.hasGold ? run.World().Find("Ship1") : nullptr);
         run.Frames(60);

@@ -16,6 +16,7 @@
 #include "game/core/saved_records.hpp"
 #include "game/core/string_serialization_api.hpp"
 #include "game/flow/splash_screen.hpp"
+#include "game/interaction/sprite_higlight_controller.hpp"
 #include "game/services/rating_prompt.hpp"
 #include "game/ui/ui_controller.hpp"
 
@@ -279,6 +280,16 @@ void GameController::OnCloudGameStateNotFound() {
 void GameController::FlushStore() {
     if (memoryOnlyStore_) return;
     storageController_.Flush();
+}
+
+void GameController::HighlightSprite(const std::string& objName,
+                                     const std::vector<InteractiveHighlight*>& rends) {
+    if (SpriteHiglightController* highlight = _SpriteHighlight.Get())
+        highlight->Highlight(objName, rends);
+}
+
+void GameController::HighlightSprites() {
+    if (SpriteHiglightController* highlight = _SpriteHighlight.Get()) highlight->Pulse();
 }
 
 }  // namespace veldgrim

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/ref.hpp"
 #include "game/core/achievement.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/singletons/singletons.hpp"
@@ -19,6 +21,9 @@ class Preferences;
 }  // namespace vg
 
 namespace veldgrim {
+
+class InteractiveHighlight;
+class SpriteHiglightController;
 
 class GameController : public PersistentSingleton<GameController> {
   public:
@@ -53,6 +58,12 @@ class GameController : public PersistentSingleton<GameController> {
     // Shows the rating prompt unless the player has answered it for good, or the active scene
     // and screen shape keep it away while the swipe tutorial is still to come.
     void DisplayRatingPopUp();
+    // The drag glow of one object's highlight parts, on the highlight controller.
+    void HighlightSprite(const std::string& objName,
+                         const std::vector<InteractiveHighlight*>& rends);
+    // The highlight-all pulse.
+    void HighlightSprites();
+    SpriteHiglightController* SpriteHighlight() const { return _SpriteHighlight.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -63,6 +74,7 @@ class GameController : public PersistentSingleton<GameController> {
     template <class Visit>
     static void DescribeAuthored(Visit&& visit) {
         visit("_GameState", &GameController::gameState_);
+        visit("_SpriteHighlight", &GameController::_SpriteHighlight);
         visit("_StorageController", &GameController::storageController_);
     }
 
@@ -78,6 +90,7 @@ class GameController : public PersistentSingleton<GameController> {
     void FlushStore();
 
     GameState gameState_;
+    vg::Ref<SpriteHiglightController> _SpriteHighlight;
     StorageController storageController_;
     std::unique_ptr<MobileController> mobile_;
     // Only when the world has no preferences store: one of our own that never reaches the disk.

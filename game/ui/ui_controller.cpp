@@ -31,6 +31,7 @@ using veldgrim::UIController;
 
 VG_COMPONENT(UIController, vg::Component) {
     t.Field("AchievementsButton", &UIController::AchievementsButton);
+    t.Field("InventoryObject", &UIController::InventoryObject);
     t.Field("MainMenu", &UIController::MainMenu);
     t.Field("AfterEnd", &UIController::AfterEnd);
     t.Method("Initialize", &UIController::Initialize);

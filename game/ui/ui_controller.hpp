@@ -16,6 +16,8 @@ class UIController : public vg::Component {
   public:
     // Opens the game services' achievements screen.
     vg::Ref<vg::Button> AchievementsButton;
+    // The inventory bar's panel: the scene's inventory puts its icons under it.
+    vg::Ref<vg::SceneObject> InventoryObject;
     // This is the main menu's interface.
     bool MainMenu = false;
     // This main menu is shown after the ending.

@@ -16,12 +16,6 @@ namespace {
 using test::ScratchDir;
 using test::ServicesWorld;
 
-ServicesWorld::Setup SetupIn(const ScratchDir& dir) {
-    ServicesWorld::Setup setup;
-    setup.saveDir = dir.Path() / "device";
-    return setup;
-}
-
 void SignedIn(ServicesWorld& run) {
     ASSERT_TRUE(run.FramesUntil([&] { return run.Mobile().IsConnected(); }, 10));
     run.Frames(3);  // the cloud load after the sign-in settles
@@ -43,13 +37,13 @@ TEST(DebugActionsSceneTest, ThePanelOffersEveryActionInOrderAndEachDoesItsPart) 
     std::vector<std::string> names;
     for (const DebugActions::Action& a : DebugActions::All())
         names.push_back(a.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"UnlockGame", "ShowSavedGames", "ClearCloudSave",
-                                               "ClearLocalSave", "AddFiveMinutesOfPlayTime",
-                                               "ResetPlayTime", "MakePlayerImmune",
-                                               "UnlockAchievement"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"UnlockGame", "ShowSavedGames", "ClearCloudSave",
+                                        "ClearLocalSave", "AddFiveMinutesOfPlayTime",
+                                        "ResetPlayTime", "MakePlayerImmune", "UnlockAchievement"}));
 
     ScratchDir dir("debug");
-    ServicesWorld run(SetupIn(dir));
+    ServicesWorld run(ServicesWorld::In(dir));
     SignedIn(run);
     const auto action = [](const std::string& name) {
         for (const DebugActions::Action& a : DebugActions::All())
@@ -98,7 +92,7 @@ TEST(DebugActionsSceneTest, ThePanelOffersEveryActionInOrderAndEachDoesItsPart) 
 TEST(DebugActionsSceneTest, ClearCloudSaveDeletesOnlyTheFirstSnapshotListed) {
     ScratchDir dir("debug");
     vg::log::Capture log;
-    ServicesWorld run(SetupIn(dir));
+    ServicesWorld run(ServicesWorld::In(dir));
     SignedIn(run);
     test::SeedSnapshot(run.CloudDir(), "g1", "older", 1);
     CloudDirectory cloud(run.CloudDir());
@@ -130,7 +124,7 @@ TEST(DebugActionsSceneTest, ClearCloudSaveReportsAFailedDeleteAndIgnoresAFailedL
     for (const Case& c : {Case{ServiceOperation::Delete, "Couldn't delete snapshot: "},
                           Case{ServiceOperation::List, nullptr}}) {
         ScratchDir dir("debug");
-        ServicesWorld::Setup setup = SetupIn(dir);
+        ServicesWorld::Setup setup = ServicesWorld::In(dir);
         setup.failures = {c.failing};
         ServicesWorld run(setup);
         SignedIn(run);
@@ -156,7 +150,7 @@ void Press(ServicesWorld& run, const std::string& key) {
 
 TEST(TimeScaleKeysSceneTest, FunctionKeysSetTheTimeScaleInDevelopmentBuilds) {
     ScratchDir dir("debug");
-    ServicesWorld::Setup setup = SetupIn(dir);
+    ServicesWorld::Setup setup = ServicesWorld::In(dir);
     setup.development = true;
     vg::log::Capture log;
     ServicesWorld run(setup);
@@ -186,7 +180,7 @@ TEST(TimeScaleKeysSceneTest, FunctionKeysSetTheTimeScaleInDevelopmentBuilds) {
 
 TEST(TimeScaleKeysSceneTest, OutsideDevelopmentBuildsTheKeysDoNothing) {
     ScratchDir dir("debug");
-    ServicesWorld run(SetupIn(dir));
+    ServicesWorld run(ServicesWorld::In(dir));
     run.Frames(1);
     EXPECT_TRUE(run.World().FindObjectsOfType<TimeScaleController>().empty())
         << "the game controller makes none";
@@ -200,7 +194,7 @@ TEST(TimeScaleKeysSceneTest, OutsideDevelopmentBuildsTheKeysDoNothing) {
 
 TEST(HackDisablerSceneTest, AnimationEventsSwitchThePairOnlyWhileActive) {
     ScratchDir dir("debug");
-    ServicesWorld run(SetupIn(dir));
+    ServicesWorld run(ServicesWorld::In(dir));
     vg::SceneObject& object = run.World().CreateObject("Hack");
     auto* activator = object.AddComponent<HackDisabler>();  // any component stands in
     auto* sprite = object.AddComponent<vg::SpriteRenderer>();

@@ -27,8 +27,7 @@ class CloudSaveSceneTest : public ::testing::Test {
     CloudSaveSceneTest() : dir_("cloud-save") {}
 
     ServicesWorld::Setup Setup() const {
-        ServicesWorld::Setup setup;
-        setup.saveDir = dir_.Path() / "device";
+        ServicesWorld::Setup setup = ServicesWorld::In(dir_);
         setup.cloudDir = dir_.Path() / "cloud";
         return setup;
     }
@@ -267,7 +266,8 @@ TEST_F(CloudSaveSceneTest, SaveToCloudUploadsTheProgressWithItsPlayTimeAndACover
     ASSERT_TRUE(run.FramesUntil([&] { return log_.Contains("Save successful!"); }, 10));
 
     std::string error;
-    const auto stored = CloudDirectory(run.CloudDir()).ReadSnapshot("g1", "VeldgrimGameData", &error);
+    const auto stored =
+        CloudDirectory(run.CloudDir()).ReadSnapshot("g1", "VeldgrimGameData", &error);
     ASSERT_TRUE(stored.has_value()) << error;
     EXPECT_EQ(stored->contents, uploaded);
     EXPECT_EQ(stored->metadata.description, "VeldgrimGameData");
@@ -299,7 +299,8 @@ TEST_F(CloudSaveSceneTest, AFailedUploadIsLoggedAndTheDeviceSaveStays) {
         ASSERT_TRUE(run.FramesUntil([&] { return log_.Contains(c.line); }, 10));
         EXPECT_TRUE(log_.Contains(vg::log::Level::Error, c.line));
         EXPECT_FALSE(log_.Contains("Save successful!"));
-        const auto saved = Api::Deserialize<UserProgress>(test::StoredProgressText(run.Prefs(), "g1"));
+        const auto saved =
+            Api::Deserialize<UserProgress>(test::StoredProgressText(run.Prefs(), "g1"));
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->LastScene(), 6);
     }

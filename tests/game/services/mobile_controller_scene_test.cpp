@@ -42,8 +42,7 @@ struct Launch {
 };
 
 ServicesWorld::Setup SetupIn(const ScratchDir& dir, std::optional<std::string> player = "g1") {
-    ServicesWorld::Setup setup;
-    setup.saveDir = dir.Path() / "device";
+    ServicesWorld::Setup setup = ServicesWorld::In(dir);
     setup.cloudDir = dir.Path() / "cloud";
     setup.playerId = std::move(player);
     return setup;
@@ -52,7 +51,8 @@ ServicesWorld::Setup SetupIn(const ScratchDir& dir, std::optional<std::string> p
 std::ptrdiff_t LineIndex(const vg::log::Capture& log, std::string_view fragment) {
     const auto& lines = log.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].text.find(fragment) != std::string::npos) return static_cast<std::ptrdiff_t>(i);
+        if (lines[i].text.find(fragment) != std::string::npos)
+            return static_cast<std::ptrdiff_t>(i);
     return -1;
 }
 
@@ -104,9 +104,15 @@ TEST(MobileControllerSceneTest, AFailedOrDeclinedSignInLeavesTheSavesOnTheDevice
         const char* message;
     };
     const Case cases[] = {
-        {"the player declines", std::nullopt, {}, "SIGN_IN_CANCELLED",
+        {"the player declines",
+         std::nullopt,
+         {},
+         "SIGN_IN_CANCELLED",
          "Sign In failed: 12501: SIGN_IN_CANCELLED: the player declined to sign in"},
-        {"the services fail", "g1", {ServiceOperation::SignIn}, "INTERNAL_ERROR",
+        {"the services fail",
+         "g1",
+         {ServiceOperation::SignIn},
+         "INTERNAL_ERROR",
          "Sign In failed: 8: INTERNAL_ERROR: the signin operation was set to fail"},
     };
     for (const Case& c : cases) {

@@ -32,9 +32,8 @@ TEST(ServicesData, ABrokenConfigurationNamesTheFileAndThePlace) {
     std::string entries;
     for (std::size_t i = 0; i < kAchievementCount; ++i) {
         entries += std::string(i ? "," : "") + "{\"name\":\"" +
-                   std::string(EnumNames<Achievement>::kNames[i]) +
-                   "\",\"id\":\"CgkI8Vgr1m-EAIQA" + (i < 9 ? "0" : "") + std::to_string(i + 1) +
-                   "\",\"title\":\"t\"}";
+                   std::string(EnumNames<Achievement>::kNames[i]) + "\",\"id\":\"CgkI8Vgr1m-EAIQA" +
+                   (i < 9 ? "0" : "") + std::to_string(i + 1) + "\",\"title\":\"t\"}";
     }
     const std::string good = "{\"packageId\":\"p\",\"achievements\":[" + entries + "]}";
     const auto replaced = [&](const std::string& from, const std::string& to) {
@@ -50,7 +49,8 @@ TEST(ServicesData, ABrokenConfigurationNamesTheFileAndThePlace) {
         {good, nullptr},
         {"{\"packageId\":\"p\"", "unexpected end of input"},
         {"{\"achievements\":[]}", "missing \"packageId\""},
-        {replaced("\"packageId\":\"p\"", "\"packageId\":\"\""), "/packageId: the package id is empty"},
+        {replaced("\"packageId\":\"p\"", "\"packageId\":\"\""),
+         "/packageId: the package id is empty"},
         {replaced("\"packageId\":\"p\"", "\"packageId\":\"p\",\"packageId\":\"q\""), "packageId"},
         {"{\"packageId\":\"p\",\"achievements\":[]}", "/achievements: expected 15 achievements"},
         {replaced("\"name\":\"Soldier\"", "\"name\":\"Evasion\""),
@@ -83,9 +83,15 @@ TEST(CloudDirectoryNames, EveryNameBecomesOneHarmlessFileNameOfItsOwn) {
         const char* encoded;
     };
     const Case cases[] = {
-        {"g1", "g1"},           {"Player_7-x", "Player_7-x"}, {"", "%"},
-        {".", "%2E"},           {"..", "%2E%2E"},             {"../up", "%2E%2E%2Fup"},
-        {"a/b\\c", "a%2Fb%5Cc"}, {"%41", "%2541"},            {"ü", "%C3%BC"},
+        {"g1", "g1"},
+        {"Player_7-x", "Player_7-x"},
+        {"", "%"},
+        {".", "%2E"},
+        {"..", "%2E%2E"},
+        {"../up", "%2E%2E%2Fup"},
+        {"a/b\\c", "a%2Fb%5Cc"},
+        {"%41", "%2541"},
+        {"ü", "%C3%BC"},
     };
     std::set<std::string> seen;
     for (const Case& c : cases) {

@@ -1,13 +1,13 @@
 // The program's game-services options: a headless run signs the local player in and claims the
 // device's progress; bad values stop the run with a clear message.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/core/preferences.hpp"
+#include "tests/game/core/game_launch.hpp"
 #include "tests/game/services/services_world.hpp"
 
 namespace veldgrim {
@@ -15,24 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
+using test::ProgramRun;
 
 ProgramRun RunGame(const fs::path& saveDir, const std::string& options) {
-    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C " +
-                                std::string(VELDGRIM_BINARY) + " --headless --save-dir " +
-                                saveDir.string() + " " + options + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return test::RunProgram(saveDir, options);
 }
 
 bool Has(const ProgramRun& run, const std::string& text) {
@@ -42,7 +28,8 @@ bool Has(const ProgramRun& run, const std::string& text) {
 TEST(ServicesProgramSceneTest, ALocalPlayerSignsInAndClaimsTheDeviceProgress) {
     test::ScratchDir dir("services-program");
     const std::string cloud = "--cloud-dir " + (dir.Path() / "cloud").string();
-    const ProgramRun first = RunGame(dir.Path() / "save", "--player-id g1 " + cloud + " --frames 8");
+    const ProgramRun first =
+        RunGame(dir.Path() / "save", "--player-id g1 " + cloud + " --frames 8");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Has(first, "Silent Sign In failed with code: 4")) << first.output;
     EXPECT_TRUE(Has(first, "Sign In StatusCode: SUCCESS"));
@@ -68,7 +55,8 @@ TEST(ServicesProgramSceneTest, LatencyAndFailuresComeFromTheCommandLine) {
     const ProgramRun late = RunGame(save, "--player-id g2 --services-latency 0.5 --frames 120");
     EXPECT_TRUE(Has(late, "Sign In StatusCode: SUCCESS")) << late.output;
 
-    const ProgramRun failing = RunGame(save, "--player-id g3 --services-fail player,signin --frames 8");
+    const ProgramRun failing =
+        RunGame(save, "--player-id g3 --services-fail player,signin --frames 8");
     ASSERT_EQ(failing.exitCode, 0) << failing.output;
     EXPECT_TRUE(Has(failing, "Sign In failed: 8: INTERNAL_ERROR")) << failing.output;
 

@@ -19,8 +19,7 @@ using test::ScratchDir;
 using test::ServicesWorld;
 
 ServicesWorld::Setup SetupIn(const ScratchDir& dir) {
-    ServicesWorld::Setup setup;
-    setup.saveDir = dir.Path() / "device";
+    ServicesWorld::Setup setup = ServicesWorld::In(dir);
     setup.playerId.reset();  // signed out: nothing but the dialogs is asked of the services
     return setup;
 }
@@ -45,8 +44,7 @@ TEST(SystemDialogsSceneTest, EveryDialogTakesItsTextsFromTheLanguageTables) {
         {"exit confirmation", [] { return std::make_shared<ExitConfirmationPopup>(); }, "",
          "exit_message", "exit_yes", "exit_no", ""},
         {"storage permission", [] { return std::make_shared<RequestPermissionPopup>(); }, "",
-         "permission_storage_message", "permission_storage_grant", "permission_storage_quit",
-         ""},
+         "permission_storage_message", "permission_storage_grant", "permission_storage_quit", ""},
         {"restart notice", [] { return std::make_shared<RestartApplicationPopup>(); }, "",
          "permission_storage_restart", "exit_yes", "", ""},
     };
@@ -145,9 +143,9 @@ TEST(SystemDialogsSceneTest, RatingTheGameOpensItsStorePage) {
     EXPECT_TRUE(log.Contains("The game was rated!"));
     EXPECT_EQ(run.Platform().openedUrls,
               std::vector<std::string>{"market://details?id=com.veldgrim.game"});
-    EXPECT_TRUE(StringSerializationAPI::Deserialize<UserProgress>(
-                    test::StoredProgressText(run.Prefs(), ""))
-                    ->IsRated);
+    EXPECT_TRUE(
+        StringSerializationAPI::Deserialize<UserProgress>(test::StoredProgressText(run.Prefs(), ""))
+            ->IsRated);
     run.Controller().DisplayRatingPopUp();
     EXPECT_TRUE(run.Platform().PendingAlerts().empty());
 }
@@ -168,8 +166,9 @@ TEST(SystemDialogsSceneTest, TheExitConfirmationQuitsOnlyWhenConfirmed) {
 TEST(SystemDialogsSceneTest, ThePermissionDialogComesBackAfterEveryRefusal) {
     ScratchDir dir("dialogs");
     ServicesWorld run(SetupIn(dir));
-    const std::string permissionMessage = "The game needs access to the device's storage to read "
-                                          "its data files.";
+    const std::string permissionMessage =
+        "The game needs access to the device's storage to read "
+        "its data files.";
     std::make_shared<RequestPermissionPopup>()->Show();
     for (int refusal = 1; refusal <= 2; ++refusal) {
         SCOPED_TRACE(refusal);

@@ -130,7 +130,9 @@ void InteractionButton::OnCooldownEnded() {
 vg::Routine InteractionButton::FadeIn() {
     vg::TweenHandle fade;
     if (vg::Graphic* picture = FadedPicture()) fade = FadeAlpha(GetWorld(), picture, 1, kFadeSeconds);
-    co_await vg::WaitUntil{[fade] { return !fade.IsActive(); }};
+    // A named awaiter: GCC 12 frees a temporary one with a capturing lambda twice.
+    vg::WaitUntil faded{[fade] { return !fade.IsActive(); }};
+    co_await faded;
     SetInteractable(true);
 }
 

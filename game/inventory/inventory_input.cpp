@@ -180,8 +180,12 @@ void InventoryInput::OnPointerPressed(vg::PointerEvent& /*e*/) {
 }
 
 void InventoryInput::OnPointerReleased(vg::PointerEvent& e) {
-    // A drag gives the input back when its drop is settled.
-    if (e.dragging || !_PressHeld) return;
+    if (!_PressHeld) return;
+    if (e.dragging) {
+        // The drag gives the input back when its drop is settled.
+        _PressHeld = false;
+        return;
+    }
     const vg::RectTransform* rect = _RectTransform.Get();
     const bool overIcon = !rect || rect->ContainsScreenPoint(e.position);
     if (overIcon && AcceptsTaps()) SwitchSelect();

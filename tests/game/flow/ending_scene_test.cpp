@@ -148,7 +148,7 @@ TEST(EndingSceneTest, EachEndingReportsItsAchievementEveryTimeItIsReached) {
         auto mobile = std::make_unique<test::ScriptedMobile>();
         test::ScriptedMobile& provider = *mobile;
         ending.run.Controller().SetMobile(std::move(mobile));
-        provider.SignIn("player-1");
+        provider.SignInAs("player-1");
         auto flags = ending.run.Controller().GetGameState().GetAchievements();
         flags[static_cast<size_t>(c.achievement)] = true;  // reached in an earlier play
         ending.run.Controller().GetGameState().SetAchievements(flags);

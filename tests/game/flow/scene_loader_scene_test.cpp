@@ -86,7 +86,7 @@ TEST(SceneLoaderSceneTest, UploadsOnlyWhileSignedIn) {
         auto cloud = std::make_unique<test::ScriptedCloud>();
         test::ScriptedCloud& uploads = *cloud;
         run.Controller().Storage().SetCloudStorage(std::move(cloud));
-        if (c.signedIn) provider.SignIn("player-1");
+        if (c.signedIn) provider.SignInAs("player-1");
 
         SceneLoader::LoadLevel(3);
         FinishLoad(run);

@@ -155,14 +155,15 @@ TEST(MenuCredits, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
     ui.Seconds(1.0f);
     EXPECT_FLOAT_EQ(BlackAlpha(ui), 0.0f);
 
-    vg::log::Capture log;
+    ASSERT_TRUE(Platform(ui).PendingAlerts().empty());
     ui.Key("Escape");  // back closes the credits
     ui.Seconds(1.1f);
     EXPECT_FALSE(ui.Active("CreditsPanel"));
     EXPECT_TRUE(ui.Active("SidePanel"));
-    EXPECT_FALSE(log.Contains("Rating prompt requested"));
+    EXPECT_TRUE(Platform(ui).PendingAlerts().empty());
     ui.Seconds(1.0f);
-    EXPECT_TRUE(log.Contains("Rating prompt requested")) << "at the end of the fade back";
+    EXPECT_EQ(Platform(ui).PendingAlerts().size(), 1u)
+        << "the rating prompt, at the end of the fade back";
 }
 
 TEST(MenuSettings, SwitchesShowOneLabelOfEachPairAndSave) {

@@ -23,7 +23,8 @@ vg::Routine ArtemisiaIndicator::Flash() {
     image->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     image->SetEnabled(true);
     vg::TweenHandle in = UiFades::GraphicAlpha(*image, 1.0f, 1.0f, vg::UpdateMode::Scaled);
-    co_await vg::WaitWhile{[in] { return in.IsActive(); }};
+    while (in.IsActive())
+        co_await vg::NextFrame{};
     co_await vg::WaitSeconds{TuningOptions::Current().ArtemisiaVisibilityTime()};
     if (vg::Image* shown = _Image.Get())
         UiFades::GraphicAlpha(*shown, 0.0f, 1.0f, vg::UpdateMode::Scaled);

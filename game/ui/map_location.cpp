@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/object_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/flow/scene_loader.hpp"
 #include "game/ui/ui_fades.hpp"
 #include "game/ui/ui_links.hpp"
 
@@ -66,7 +67,7 @@ void MapLocation::OnPointerPressed() {
     if (!_CanBeClicked) return;
     _CanBeClicked = false;
     UiLinks::FadeOutMusic();
-    UiLinks::LoadLevel(GetWorld(), Id);
+    SceneLoader::LoadLevel(Id);
 }
 
 }  // namespace veldgrim

@@ -22,7 +22,10 @@
 #include "game/core/game_controller.hpp"
 #include "game/core/helpers/component_extensions.hpp"
 #include "game/core/rating_schedule.hpp"
+#include "game/flow/preloader_screen.hpp"
+#include "game/flow/scene_loader.hpp"
 #include "game/input/tutorial_swipe.hpp"
+#include "game/interaction/interaction_button.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "game/ui/ui_fades.hpp"
 #include "game/ui/ui_links.hpp"
@@ -57,11 +60,6 @@ bool IsShown(const vg::Ref<vg::SceneObject>& object) {
     return o && o->ActiveInHierarchy();
 }
 
-bool IsOwnActive(const vg::Ref<vg::SceneObject>& object) {
-    const vg::SceneObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
-
 }  // namespace
 
 bool UIController::CanContinue(int lastScene) {
@@ -71,7 +69,10 @@ bool UIController::CanContinue(int lastScene) {
 int UIController::GetAdditionalTime(int attempt) { return RatingSchedule::AdditionalTime(attempt); }
 int UIController::GetPopUpTime(int attempt) { return RatingSchedule::PopUpTime(attempt); }
 
-bool UIController::HighlightButtonVisibility() const { return IsOwnActive(HighlightButton); }
+bool UIController::HighlightButtonVisibility() const {
+    const InteractionButton* button = HighlightButton.Get();
+    return button && button->Object().ActiveSelf();
+}
 
 void UIController::SetHighlightButtonVisibility(bool visible) {
     SetActive(HighlightButton, visible && !IsHighlightButtonHidden);
@@ -92,8 +93,14 @@ void UIController::OnEnable() {
     StartRoutine(WaitForLoadingScreen());
 }
 
+float UIController::LoadingScreenOpacity() {
+    const PreloaderScreen* screen = PreloaderScreen::Instance();
+    const vg::CanvasGroup* group = screen ? screen->CanvasGroup.Get() : nullptr;
+    return group ? group->Alpha : 0.0f;
+}
+
 vg::Routine UIController::WaitForLoadingScreen() {
-    while (UiLinks::LoadingScreenOpacity(GetWorld()) > std::numeric_limits<float>::epsilon())
+    while (LoadingScreenOpacity() > std::numeric_limits<float>::epsilon())
         co_await vg::NextFrame{};
     if (veldgrim::TutorialSwipe* tutorial = TutorialSwipe.Get()) tutorial->Show();
 }
@@ -295,7 +302,7 @@ void UIController::StartGame() {
         state->SetLastScene(kFirstScene);
     }
     Save();
-    UiLinks::LoadLevel(GetWorld(), kFirstScene);
+    SceneLoader::LoadLevel(kFirstScene);
     UnPause(true);
 }
 
@@ -306,15 +313,14 @@ void UIController::ContinueGame() {
     }
     UiLinks::FadeOutMusic();
     const GameState* state = State();
-    UiLinks::LoadLevel(GetWorld(), state ? state->GetLastVisitedScene() : kFirstScene);
+    SceneLoader::LoadLevel(state ? state->GetLastVisitedScene() : kFirstScene);
     UnPause(true);
 }
 
 void UIController::Pause() {
     SetActive(PausePanel, true);
     SetActive(QuitLevelButton, false);
-    if (vg::SceneObject* button = HighlightButton.Get())
-        button->SendMessage("Hide", {}, vg::MessageOptions::DontRequireReceiver);
+    if (InteractionButton* button = HighlightButton.Get()) button->Hide();
     if (AudioController* audio = AudioController::Instance()) audio->SetSoundsMenu(false);
     GetWorld().SetTimeScale(0);
 }
@@ -324,8 +330,7 @@ void UIController::UnPause(bool onMenu) {
     if (AudioController* audio = AudioController::Instance()) audio->SetSoundsMenu(true);
     if (!onMenu) {
         SetActive(QuitLevelButton, true);
-        if (vg::SceneObject* button = HighlightButton.Get())
-            button->SendMessage("Show", {}, vg::MessageOptions::DontRequireReceiver);
+        if (InteractionButton* button = HighlightButton.Get()) button->Show();
     }
     GetWorld().SetTimeScale(1);
 }
@@ -335,7 +340,7 @@ void UIController::GoToMenu() {
         GetWorld().App().Quit();
         return;
     }
-    UiLinks::LoadLevel(GetWorld(), 0);
+    SceneLoader::LoadLevel(0);
     if (PathMover* mover = _PathMover.Get()) mover->SetEnabled(false);
     if (vg::SceneObject* player = _Player.Get())
         if (auto* animator = player->GetComponentInChildren<vg::Animator>())

@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/tween/tween_handle.hpp"
+#include "game/flow/flow_links.hpp"
 #include "game/input/tutorial_links.hpp"
 
 namespace vg {
@@ -22,12 +23,13 @@ class Text;
 
 namespace veldgrim {
 
+class InteractionButton;
 class MapSceneLogic;
 class PathMover;
 class TutorialSwipe;
 class UIStateController;
 
-class UIController : public vg::Component, public PausePanelOwner {
+class UIController : public vg::Component, public PausePanelOwner, public FinishInterface {
   public:
     // Scene indices from which a saved game cannot be continued: the first scene of a new game
     // is 1, and indices from 40 on are not continuable.
@@ -43,8 +45,7 @@ class UIController : public vg::Component, public PausePanelOwner {
     vg::Ref<veldgrim::TutorialSwipe> TutorialSwipe;
     vg::Ref<vg::SceneObject> InventoryObject;
     vg::Ref<vg::SceneObject> QuitLevelButton;
-    // The interaction button's object; its component takes the "Show" and "Hide" messages.
-    vg::Ref<vg::SceneObject> HighlightButton;
+    vg::Ref<InteractionButton> HighlightButton;
     bool MainMenu = false;
     bool AfterEnd = false;
     vg::Ref<vg::SceneObject> PausePanel;
@@ -97,7 +98,7 @@ class UIController : public vg::Component, public PausePanelOwner {
     void Initialize();
     void ShowContinue();
     void SetSoundSettings();
-    void EnableElementsWhileFinishScript(bool enabled);
+    void EnableElementsWhileFinishScript(bool enabled) override;
     void SetMusicVolume();
     void SetSoundVolume();
     void SetSpeechVolume();
@@ -141,6 +142,7 @@ class UIController : public vg::Component, public PausePanelOwner {
     void FadeBlackScreen(float from, float to, std::function<void()> whenDone);
     void CreditsFade(bool show);
     void SwitchStateTo(const vg::Ref<vg::SceneObject>& panel);
+    static float LoadingScreenOpacity();
     vg::Routine WaitForLoadingScreen();
     void Save();
 

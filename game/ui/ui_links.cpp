@@ -1,11 +1,9 @@
 #include "game/ui/ui_links.hpp"
 
 #include "engine/core/platform.hpp"
-#include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/audio/music_controller.hpp"
-#include "game/core/game_controller.hpp"
 
 namespace veldgrim::UiLinks {
 namespace {
@@ -16,19 +14,6 @@ std::string Translate(vg::World& world, const char* key) {
 }
 
 }  // namespace
-
-void LoadLevel(vg::World& world, int index) {
-    world.SetTimeScale(1);
-    if (GameController* controller = GameController::Instance()) {
-        GameState& state = controller->GetGameState();
-        state.SetLastScene(index);
-        state.SetLastVisitedScene(index);
-        controller->SaveToCloud();
-    }
-    world.Scenes().LoadScene(index);
-}
-
-float LoadingScreenOpacity(vg::World&) { return 0.0f; }
 
 void ShowExitConfirmation(vg::World& world) {
     vg::AlertRequest request;

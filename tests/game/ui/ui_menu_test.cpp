@@ -53,7 +53,7 @@ TEST(MenuContinue, ContinueLoadsTheSceneLastVisited) {
     UiWorld ui;
     OpenMenu(ui, 9);
     TapWidget(ui, "Continue");
-    ui.Frames(2);
+    ui.Seconds(1.5f);  // behind the loading screen
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 9);
     EXPECT_EQ(ui.State().GetLastVisitedScene(), 9);
 }
@@ -66,7 +66,7 @@ TEST(MenuNewGame, RestartsTheTutorialAndKeepsAHigherSceneReached) {
     EXPECT_TRUE(ui.Active("NewGameBox"));
     EXPECT_EQ(CurrentState(ui), StateId::NewGame);
     TapWidget(ui, "NewGameYes");
-    ui.Frames(2);
+    ui.Seconds(1.5f);
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 1);
     EXPECT_FALSE(ui.State().GetLocalSettings().TutorialWasPlayed);
     EXPECT_EQ(ui.State().GetLastScene(), 9);
@@ -78,7 +78,7 @@ TEST(MenuNewGame, AFreshInstallStartsAtTheFirstScene) {
     UiWorld ui;
     OpenMenu(ui, -1);
     TapWidget(ui, "NewGameOnStart");
-    ui.Frames(2);
+    ui.Seconds(1.5f);
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 1);
     EXPECT_EQ(ui.State().GetLastScene(), 1);
 }

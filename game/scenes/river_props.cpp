@@ -31,6 +31,7 @@ void RiverItemPickup::Use() {
     PlaySceneSound(GetWorld(), SoundToPlay);
     SwitchOff(Object());
     ItemsToGet.clear();
+    Object().SetActive(false);  // taken
 }
 
 bool RaftBuildingSpot::IsActive() const {

@@ -238,5 +238,61 @@ TEST_F(RiverSceneTest, TheHookedChestGivesTheHammer) {
     EXPECT_TRUE(Items().InInventory("Hammer"));
 }
 
+// Played as a player would: take the halberd, hook what the raft wants (and the chest) as it
+// passes in front of the hero, take the hammer, build, take the oar, paddle to the knife.
+TEST_F(RiverSceneTest, PlayedToTheFinishItLoadsTheNextScene) {
+    const auto waitFor = [&](auto done, int limit) { return run.FramesUntil(done, limit) < limit; };
+    run.TapWorld({-7.0f, 0.3f});
+    ASSERT_TRUE(waitFor([&] { return Items().InInventory("Halberd"); }, 900));
+    run.Seconds(1.5f);  // the icon's pop-in
+    for (const ItemInstance& item : Items().Items)
+        if (item.Def.Name == "Halberd") item.InvInput->SetSelect(true);
+    run.Frames(2);
+    ASSERT_TRUE(Items().HasItem("Halberd"));
+
+    int taps = 0;
+    for (int frame = 0;
+         frame < 60 * 240 && !(Logic().IsRaftReadyForConstruct && Logic().IsChestCollected());
+         ++frame) {
+        run.Frames(1);
+        for (RaftElement* e : run.World().FindObjectsOfType<RaftElement>()) {
+            if (e->GetTransform().Parent() || !e->Collider2d || !e->Collider2d->Enabled()) continue;
+            const bool wanted = e->IsChest
+                                    ? !Logic().IsChestCollected()
+                                    : e->Index == Wanted() && !Logic().IsRaftReadyForConstruct;
+            const float x = e->GetTransform().Position().x;
+            if (!wanted || !e->IsReachable() || x < -0.8f || x > -0.2f) continue;
+            run.TapWorld(glm::vec2(e->GetTransform().Position()));
+            run.Seconds(0.6f);  // the swing, and the hero's pause between taps
+            ++taps;
+            break;
+        }
+    }
+    ASSERT_TRUE(Logic().IsRaftReadyForConstruct);
+    ASSERT_TRUE(Logic().IsChestCollected());
+    EXPECT_GE(taps, 5);
+
+    run.Seconds(2.0f);  // the chest reaches the bank
+    run.TapWorld({-3.0f, 0.2f});
+    ASSERT_TRUE(waitFor([&] { return Items().InInventory("Hammer"); }, 900));
+    run.Seconds(2.0f);  // the hero's pick-up
+    run.TapWorld({0.5f, -0.3f});
+    ASSERT_TRUE(waitFor([&] { return Logic().IsRaftConstructed(); }, 900));
+    EXPECT_FALSE(Items().InInventory("Hammer"));
+    EXPECT_FALSE(Items().InInventory("Halberd"));
+
+    run.Seconds(2.0f);
+    run.TapWorld({-2.0f, 0.3f});
+    ASSERT_TRUE(waitFor([&] { return Logic().HasOar(); }, 900));
+    run.Seconds(2.0f);
+    run.TapWorld({2.8f, -0.2f});
+    ASSERT_TRUE(waitFor([&] { return run.Get<FinishScript>("Exit").Finished; }, 900));
+    ASSERT_TRUE(waitFor([&] { return run.World().Scenes().ActiveSceneIndex() == 2; }, 1200));
+    run.FramesUntil([] { return !SceneLoader::Instance()->IsLoading(); }, 900);
+    const auto progress = test::SavedProgress(run.Prefs());
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->LastVisitedScene, 2);
+}
+
 }  // namespace
 }  // namespace veldgrim

@@ -29,6 +29,32 @@ using test::PuzzleWorld;
 const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/river.json",
                                              "scenes/placeholder.json"};
 
+DryfowanieSceneLogic& LogicOf(PuzzleWorld& world) {
+    return world.Get<DryfowanieSceneLogic>("DryfowanieSceneLogic");
+}
+
+// A drifting copy of element `index`, placed at `x` on the river.
+RaftElement& Drifting(PuzzleWorld& world, int index, float x = 0.0f) {
+    vg::SceneObject& copy =
+        world.World().Instantiate(LogicOf(world).ElementList.at(index)->Object());
+    copy.GetTransform().SetPosition({x, -1.6f, 0.0f});
+    copy.SetActive(true);
+    return *copy.GetComponent<RaftElement>();
+}
+
+// Hooks a fresh copy of element `index` and lets the pull finish.
+void Hook(PuzzleWorld& world, int index) {
+    LogicOf(world).GrabElement(Drifting(world, index));
+    world.Seconds(1.7f);
+}
+
+std::vector<int> OnRaft(DryfowanieSceneLogic& logic) {
+    std::vector<int> indices;
+    for (RaftElement* piece : logic.PiecesOnRaft())
+        indices.push_back(piece->Index);
+    return indices;
+}
+
 class RiverSceneTest : public ::testing::Test {
   protected:
     void SetUp() override { Start(run); }
@@ -38,26 +64,11 @@ class RiverSceneTest : public ::testing::Test {
         world.Frames(1);
     }
 
-    DryfowanieSceneLogic& Logic() { return run.Get<DryfowanieSceneLogic>("DryfowanieSceneLogic"); }
+    DryfowanieSceneLogic& Logic() { return LogicOf(run); }
     Inventory& Items() { return run.Get<Inventory>("UI"); }
-    // A drifting copy of element `index`, placed at `x` on the river.
-    RaftElement& Drifting(int index, float x = 0.0f) {
-        vg::SceneObject& copy = run.World().Instantiate(Logic().ElementList.at(index)->Object());
-        copy.GetTransform().SetPosition({x, -1.6f, 0.0f});
-        copy.SetActive(true);
-        return *copy.GetComponent<RaftElement>();
-    }
-    // Hooks a fresh copy of element `index` and lets the pull finish.
-    void Hook(int index) {
-        Logic().GrabElement(Drifting(index));
-        run.Seconds(1.7f);
-    }
-    std::vector<int> OnRaft() {
-        std::vector<int> indices;
-        for (RaftElement* piece : Logic().PiecesOnRaft())
-            indices.push_back(piece->Index);
-        return indices;
-    }
+    RaftElement& Drifting(int index) { return veldgrim::Drifting(run, index); }
+    void Hook(int index) { veldgrim::Hook(run, index); }
+    std::vector<int> OnRaft() { return veldgrim::OnRaft(Logic()); }
     int Wanted() { return Logic().CurrentRaftElement() ? Logic().CurrentRaftElement()->Index : -1; }
 
     PuzzleWorld run;
@@ -107,15 +118,12 @@ TEST_F(RiverSceneTest, WrongHooksShakeTheRaftAndTakeTheLastPieceOff) {
         RaftElement* last = logic.PiecesOnRaft().empty() ? nullptr : logic.PiecesOnRaft().back();
         const glm::vec3 raftAt = fresh.Object("Raft").GetTransform().Position();
 
-        hook(5);  // the log: never a raft piece
+        veldgrim::Hook(fresh, 5);  // the log: never a raft piece
         EXPECT_NE(fresh.Object("Raft").GetTransform().Position(), raftAt);  // shaking
         fresh.Seconds(1.0f);
         EXPECT_EQ(fresh.Object("Raft").GetTransform().Position(), raftAt);  // back at rest
 
-        std::vector<int> onRaft;
-        for (RaftElement* piece : logic.PiecesOnRaft())
-            onRaft.push_back(piece->Index);
-        EXPECT_EQ(onRaft, c.after);
+        EXPECT_EQ(veldgrim::OnRaft(logic), c.after);
         ASSERT_NE(logic.CurrentRaftElement(), nullptr);
         EXPECT_EQ(logic.CurrentRaftElement()->Index, c.wanted);
         if (last) {
@@ -175,10 +183,8 @@ TEST_F(RiverSceneTest, ElementsAreHookableOnlyBetweenTheMarks) {
         SCOPED_TRACE(c.what);
         PuzzleWorld fresh;
         Start(fresh);
-        auto& logic = fresh.Get<DryfowanieSceneLogic>("DryfowanieSceneLogic");
-        vg::SceneObject& copy = fresh.World().Instantiate(logic.ElementList.at(1)->Object());
-        copy.GetTransform().SetPosition({c.from, -1.6f, 0});
-        copy.SetActive(true);
+        auto& logic = LogicOf(fresh);
+        vg::SceneObject& copy = veldgrim::Drifting(fresh, 1, c.from).Object();
         for (float x = c.from; x < c.to; x += 0.05f) {
             copy.GetTransform().SetPosition({x, -1.6f, 0});
             fresh.Frames(1);

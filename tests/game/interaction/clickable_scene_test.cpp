@@ -94,14 +94,15 @@ TEST_P(ClickableShrugSceneTest, RefusedTapWalksAndShrugsAsTheClickableAsks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ClickableShrugSceneTest,
-    ::testing::Values(
-        ShrugCase{"ToTheGoToPoint", [](ClickableItem&) {}, -6.0f, true},
-        ShrugCase{"WhatToDoAnimationOff",
-                  [](ClickableItem& c) { c.WhatToDoAnimationOff = true; }, -5.6f, false},
-        ShrugCase{"IgnoreIfInactive", [](ClickableItem& c) { c.IgnoreIfInactive = true; }, -5.6f,
-                  false},
-        ShrugCase{"UseGoToOnWhatToDoClearedByAScript",
-                  [](ClickableItem& c) { c.UseGoToOnWhatToDo = false; }, -5.6f, true}),
+    ::testing::Values(ShrugCase{"ToTheGoToPoint", [](ClickableItem&) {}, -6.0f, true},
+                      ShrugCase{"WhatToDoAnimationOff",
+                                [](ClickableItem& c) { c.WhatToDoAnimationOff = true; }, -5.6f,
+                                false},
+                      ShrugCase{"IgnoreIfInactive",
+                                [](ClickableItem& c) { c.IgnoreIfInactive = true; }, -5.6f, false},
+                      ShrugCase{"UseGoToOnWhatToDoClearedByAScript",
+                                [](ClickableItem& c) { c.UseGoToOnWhatToDo = false; }, -5.6f,
+                                true}),
     [](const auto& p) { return p.param.name; });
 
 TEST(ClickableSceneTest, BothReactionsMustBeActiveAndOnlyTheFirstIsUsed) {
@@ -114,6 +115,15 @@ TEST(ClickableSceneTest, BothReactionsMustBeActiveAndOnlyTheFirstIsUsed) {
     scene.WalkToEnd();
     EXPECT_EQ(reactions[0]->uses, 1);
     EXPECT_EQ(reactions[1]->uses, 0);
+}
+
+TEST(ClickableSceneTest, TorturerSceneRecordsTheObjectTheHeroGoesTo) {
+    InteractionScene scene("clickables.json");
+    scene.Hero().IsTorturerScene = true;
+    EXPECT_FALSE(scene.Clickable("Crate").OnClick());
+    EXPECT_EQ(scene.Hero().ObjectPlayerIsGoingTo.Get(), nullptr) << "not for a refused tap";
+    EXPECT_TRUE(scene.Clickable("Lever").OnClick());
+    EXPECT_EQ(scene.Hero().ObjectPlayerIsGoingTo.Get(), &scene.Object("Lever"));
 }
 
 struct RefusalCase {

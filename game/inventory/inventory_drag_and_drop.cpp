@@ -46,7 +46,8 @@ void InventoryDragAndDrop::Awake() {
 
 void InventoryDragAndDrop::Update() {
     InventoryInput* input = Input();
-    PlayerCharacter* hero = PlayerCharacter::Find(GetWorld());
+    if (!_Hero) _Hero.Reset(PlayerCharacter::Find(GetWorld()));
+    const PlayerCharacter* hero = _Hero.Get();
     const ChlopekMovementEnable* movement = hero ? hero->Movement() : nullptr;
     if (!input || !movement) return;
     if (movement->MovementEnabled)

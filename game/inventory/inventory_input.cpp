@@ -38,6 +38,8 @@ vg::Image* InventoryInput::InventoryIcon() {
 
 void InventoryInput::Awake() {
     _RectTransform.Reset(GetComponent<vg::RectTransform>());
+    // A new icon pops up from nothing.
+    RefreshUIScale();
     // The bar animates its icons itself; an animator would fight the tweens.
     if (auto* animator = GetComponent<vg::Animator>()) GetWorld().Destroy(*animator);
 }

@@ -312,5 +312,24 @@ TEST_F(InventoryBar, PressingTheBarBackgroundHoldsTheHeroUntilTheRelease) {
     EXPECT_FALSE(inventory.ItemSelected());
 }
 
+TEST_F(InventoryBar, ACloseUpThatTookTheHerosTapsKeepsThem) {
+    Hold({"Key"});
+    hero.DisableInput = true;
+    TapIcon("Key");
+    EXPECT_TRUE(inventory.HasItem("Key"));
+    EXPECT_TRUE(hero.DisableInput) << "after a tap on an icon";
+
+    scene.DragTo(scene.IconCentre("Key"), scene.ScreenOf(kLever));
+    scene.Release(scene.ScreenOf(kLever));
+    scene.Frame();
+    EXPECT_FALSE(InventoryDragAndDrop::WasDragged);
+    EXPECT_TRUE(hero.DisableInput) << "after a drop";
+
+    const glm::vec2 barLeft(620.0f, 70.0f);
+    scene.Tap(barLeft);
+    EXPECT_TRUE(hero.DisableInput) << "after a press on the bar";
+    EXPECT_TRUE(SwipeTracking());
+}
+
 }  // namespace
 }  // namespace veldgrim::test

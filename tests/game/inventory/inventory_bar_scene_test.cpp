@@ -272,6 +272,18 @@ INSTANTIATE_TEST_SUITE_P(InventoryBar, InventoryBarCombine,
                                            CombineCase{"AnotherItem", "Key", false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(InventoryBar, AnItemDroppedOnAnotherIconIsNotCombined) {
+    Hold({"Key", "Twig"});
+    scene.DragTo(scene.IconCentre("Key"), scene.IconCentre("Twig"));
+    scene.Release(scene.IconCentre("Twig"));
+    scene.Seconds(1.0f);
+    EXPECT_EQ(inventory.GetItemsQuantity("Key"), 1);
+    EXPECT_EQ(inventory.GetItemsQuantity("Twig"), 1);
+    EXPECT_FALSE(inventory.ItemSelected());
+    EXPECT_TRUE(IconPictureShown("Key"));
+    EXPECT_FALSE(hero.DisableInput);
+}
+
 TEST_F(InventoryBar, AnIconUsedUpDuringItsDragEndsTheDrag) {
     Hold({"Key", "Twig"});
     scene.DragTo(scene.IconCentre("Key"), scene.ScreenOf(kEmptyGround));

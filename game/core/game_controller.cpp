@@ -41,16 +41,15 @@ std::shared_ptr<GameServices> WorldServices(vg::World& world) {
 void GameController::SetGameState(GameState state) {
     gameState_ = std::move(state);
     gameState_.GetUserProgress().PadAchievements();
-    // The interface refreshes its sound switches from the new state here once the menu's
-    // settings widgets exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetSoundSettings();
 }
 
 MobileController& GameController::Mobile() {
     if (!mobile_) {
         vg::World& world = GetWorld();
         if (std::shared_ptr<GameServices> services = WorldServices(world))
-            mobile_ = std::make_unique<MobileController>(std::move(services),
-                                                         world.Config().dataDir);
+            mobile_ =
+                std::make_unique<MobileController>(std::move(services), world.Config().dataDir);
         else
             mobile_ = std::make_unique<MobileController>();
     }
@@ -320,7 +319,7 @@ void GameController::OnCloudGameStateNotFound() {
 }
 
 void GameController::SettleCloudLoad() {
-    // The menu's Continue entry follows the new progress here once the interface has it.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->ShowContinue();
     if (CloudLoader* spinner = cloudLoader_.Get()) spinner->Hide();
 }
 

@@ -94,6 +94,8 @@ template <class T>
 struct HasOwnFieldTraits<std::vector<T>> : std::true_type {};
 template <class T>
 struct HasOwnFieldTraits<Ref<T>> : std::true_type {};
+template <class T>
+struct HasOwnFieldTraits<std::optional<T>> : std::true_type {};
 template <>
 struct HasOwnFieldTraits<std::string> : std::true_type {};
 template <glm::length_t N>

@@ -16,6 +16,8 @@
 #include "game/core/saved_records.hpp"
 #include "game/core/string_serialization_api.hpp"
 #include "game/debug/time_scale_controller.hpp"
+#include "game/flow/splash_screen.hpp"
+#include "game/interaction/sprite_higlight_controller.hpp"
 #include "game/services/android_cloud.hpp"
 #include "game/services/android_popups.hpp"
 #include "game/services/cloud_loader.hpp"
@@ -39,8 +41,7 @@ std::shared_ptr<GameServices> WorldServices(vg::World& world) {
 void GameController::SetGameState(GameState state) {
     gameState_ = std::move(state);
     gameState_.GetUserProgress().PadAchievements();
-    // The interface refreshes its sound switches from the new state here once the menu's
-    // settings widgets exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetSoundSettings();
 }
 
 MobileController& GameController::Mobile() {
@@ -86,7 +87,6 @@ void GameController::Awake() {
     if (UIController* ui = SceneUIController(world)) ui->Initialize();
 
     if (app.IsDevelopmentBuild()) TimeScaleController::Instance();
-    // The end of the splash intro starts the sign-in: the splash calls IntroCompleted().
 }
 
 void GameController::Start() {
@@ -95,22 +95,13 @@ void GameController::Start() {
     SubscribeHandlers();
     SettleLanguages();
     SaveGame();
-    if (!SceneHasIntro()) IntroCompleted();
+    SubscribeToIntro();
 }
 
 void GameController::IntroCompleted() {
     if (introCompleted_) return;
     introCompleted_ = true;
     Mobile().Connect();
-}
-
-bool GameController::SceneHasIntro() const {
-    // The splash screen belongs to the start-up screens; it is known here by its type's name.
-    for (const vg::SceneObject* object : GetWorld().AllObjects())
-        if (object->ActiveInHierarchy())
-            for (const auto& component : object->Components())
-                if (component->Type().name == "SplashScreen") return true;
-    return false;
 }
 
 void GameController::Update() {
@@ -132,6 +123,21 @@ void GameController::SettleLanguages() {
     if (localization) localization->SetLanguage(textName);
     vg::log::Info("Language set to: " + std::string(EnumName(gameState_.GetVoiceLanguage())) +
                   "(Voice) " + textName + "(Text)");
+}
+
+void GameController::SubscribeToIntro() {
+    // Subscribed on the first frame rather than at creation: the controller is made while the
+    // first scene is still being built, before the splash in it can be found.
+    // The end of the splash intro starts the sign-in; a first scene without an intro counts as
+    // having ended it at once.
+    if (SplashScreen* splash = GetWorld().FindObjectOfType<SplashScreen>()) {
+        vg::Ref<GameController> self(this);
+        splash->AddOnIntroComplete([self] {
+            if (self) self->IntroCompleted();
+        });
+    } else {
+        IntroCompleted();
+    }
 }
 
 void GameController::SubscribeHandlers() {
@@ -313,13 +319,23 @@ void GameController::OnCloudGameStateNotFound() {
 }
 
 void GameController::SettleCloudLoad() {
-    // The menu's Continue entry follows the new progress here once the interface has it.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->ShowContinue();
     if (CloudLoader* spinner = cloudLoader_.Get()) spinner->Hide();
 }
 
 void GameController::FlushStore() {
     if (memoryOnlyStore_) return;
     storageController_.Flush();
+}
+
+void GameController::HighlightSprite(const std::string& objName,
+                                     const std::vector<InteractiveHighlight*>& rends) {
+    if (SpriteHiglightController* highlight = _SpriteHighlight.Get())
+        highlight->Highlight(objName, rends);
+}
+
+void GameController::HighlightSprites() {
+    if (SpriteHiglightController* highlight = _SpriteHighlight.Get()) highlight->Pulse();
 }
 
 }  // namespace veldgrim

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.hpp"
 #include "game/core/achievement.hpp"
@@ -21,6 +22,8 @@ class Preferences;
 
 namespace veldgrim {
 
+class InteractiveHighlight;
+class SpriteHiglightController;
 class CloudLoader;
 
 class GameController : public PersistentSingleton<GameController> {
@@ -57,6 +60,12 @@ class GameController : public PersistentSingleton<GameController> {
     // Shows the rating prompt unless the player has answered it for good, or the active scene
     // and screen shape keep it away while the swipe tutorial is still to come.
     void DisplayRatingPopUp();
+    // The drag glow of one object's highlight parts, on the highlight controller.
+    void HighlightSprite(const std::string& objName,
+                         const std::vector<InteractiveHighlight*>& rends);
+    // The highlight-all pulse.
+    void HighlightSprites();
+    SpriteHiglightController* SpriteHighlight() const { return _SpriteHighlight.Get(); }
     // The splash intro has ended: starts the sign-in, once per launch. A first scene without an
     // intro counts as having ended it at the first frame.
     void IntroCompleted();
@@ -73,6 +82,7 @@ class GameController : public PersistentSingleton<GameController> {
     template <class Visit>
     static void DescribeAuthored(Visit&& visit) {
         visit("_GameState", &GameController::gameState_);
+        visit("_SpriteHighlight", &GameController::_SpriteHighlight);
         visit("_CloudLoader", &GameController::cloudLoader_);
         visit("_StorageController", &GameController::storageController_);
     }
@@ -80,6 +90,8 @@ class GameController : public PersistentSingleton<GameController> {
   private:
     void SettleLanguages();
     void SubscribeHandlers();
+    // The end of the splash intro starts the sign-in.
+    void SubscribeToIntro();
     void OnSignIn();
     void OnSignOut();
     void OnCloudGameLoaded(const std::string& cloudText);
@@ -87,9 +99,9 @@ class GameController : public PersistentSingleton<GameController> {
     void FlushStore();
     // The steps both cloud handlers end with.
     void SettleCloudLoad();
-    bool SceneHasIntro() const;
 
     GameState gameState_;
+    vg::Ref<SpriteHiglightController> _SpriteHighlight;
     vg::Ref<CloudLoader> cloudLoader_;
     bool introCompleted_ = false;
     StorageController storageController_;

@@ -3,6 +3,7 @@
 // fixed). The records' fields are their saved members, under their save names.
 #include "game/core/game_controller.hpp"
 #include "game/core/registered_members.hpp"
+#include "game/interaction/sprite_higlight_controller.hpp"
 #include "game/services/cloud_loader.hpp"
 
 using veldgrim::AsFields;

@@ -301,7 +301,7 @@ void PathMover::FinishWalk() {
     _CanInterruptMove = true;
     if (vg::SceneObject* item = _ItemToUse.Get()) {
         auto* clickable = item->GetComponent<TapClickable>();
-        if (clickable && clickable->IsDisableAfterUse())
+        if (clickable && clickable->DisablesAfterUse())
             if (auto* area = item->GetComponent<vg::Collider2D>()) area->SetEnabled(false);
         auto* usable = item->GetComponent<ArrivalUse>();
         if (usable && _MovementEnabled && !_Processing) {

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/widget_event.hpp"
 #include "game/walking/graph/path_node.hpp"
@@ -150,3 +151,7 @@ class PathMover : public vg::Component, public PathUser {
 };
 
 }  // namespace veldgrim
+
+// Named here so that every field of this type reads and writes the same names.
+VG_ENUM_NAMES(veldgrim::PathMover::DestinationDirection, "Free", "Forceleft", "Forceright",
+              "Ondest");

@@ -4,9 +4,6 @@
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/path_mover.hpp"
 
-VG_ENUM_NAMES(veldgrim::PathMover::DestinationDirection, "Free", "Forceleft", "Forceright",
-              "Ondest");
-
 namespace veldgrim {
 
 // Walkers move before anything else reads their position in the frame.

@@ -57,14 +57,14 @@ void PathMover::GatherInput() {
         if (!area->IsTrigger || !area->Object().CompareTag("Clickable")) continue;
         auto* clickable = area->Object().GetComponent<TapClickable>();
         if (!clickable) continue;
-        if (clickable->WhatToDoAnimationOff()) shrugAllowed = false;
+        if (clickable->RefusalWithoutShrug()) shrugAllowed = false;
         if (clickable->OnClick()) {
             vg::log::Info("CLICKED");
             reacted = true;
             continue;
         }
-        if (clickable->UseGoToOnWhatToDo()) goToPoint.Reset(clickable->GetBestTransform());
-        if (!clickable->IgnoreIfInactive()) inactiveHit = true;
+        if (clickable->RefusalWalksToGoTo()) goToPoint.Reset(clickable->GetBestTransform());
+        if (!clickable->RefusalIgnored()) inactiveHit = true;
     }
     if (reacted || DisableInputWithItemUsage) return;
     if (!inactiveHit || !shrugAllowed) {

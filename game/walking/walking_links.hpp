@@ -1,9 +1,10 @@
 #pragma once
-// What walking needs from subsystems that later issues build: the clickables and usable items
-// (issue "Clickables and items"), carried items and their slots, the inventory drag and the
-// inventory ("Inventory"), the sound controller ("Audio"), the level flow ("Level flow") and the
-// chase scene ("Cow chase"). Those classes implement the interfaces below, or fill the links of
-// the world's WalkingLinks service; until they do, an empty link answers "no" and does nothing.
+// What walking needs from other subsystems: the clickables and usable items (game/interaction
+// implements TapClickable and ArrivalUse and fills LastClickableIsCombine), carried items and
+// their slots, the inventory drag and the inventory ("Inventory"), the sound controller ("Audio"),
+// the level flow ("Level flow") and the chase scene ("Cow chase"). Those classes implement the
+// interfaces below, or fill the links of the world's WalkingLinks service; until they do, an empty
+// link answers "no" and does nothing.
 #include <functional>
 #include <string>
 
@@ -29,10 +30,13 @@ class TapClickable {
     virtual ~TapClickable() = default;
     // True when the object reacted (it starts its own walk or action).
     virtual bool OnClick() = 0;
-    virtual bool WhatToDoAnimationOff() const = 0;
-    virtual bool UseGoToOnWhatToDo() const = 0;
-    virtual bool IgnoreIfInactive() const = 0;
-    virtual bool IsDisableAfterUse() const = 0;
+    // When the object refuses a tap: the hero does not shrug; he walks to the object's go-to
+    // point rather than the tapped one; the refusal does not count at all.
+    virtual bool RefusalWithoutShrug() const = 0;
+    virtual bool RefusalWalksToGoTo() const = 0;
+    virtual bool RefusalIgnored() const = 0;
+    // On arrival the object's trigger area is switched off before it is used.
+    virtual bool DisablesAfterUse() const = 0;
     // The go-to point chosen for a walk to this object; none when it has none.
     virtual vg::SceneObject* GetBestTransform() = 0;
 };

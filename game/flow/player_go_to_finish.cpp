@@ -1,0 +1,50 @@
+#include "game/flow/player_go_to_finish.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/fields.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "game/walking/hero/chlopek_is_die.hpp"
+#include "game/walking/hero/player_character.hpp"
+
+namespace veldgrim {
+
+void PlayerGoToFinish::Update() {
+    if (!Finish) return;
+    PlayerCharacter* hero = PlayerCharacter::Find(GetWorld());
+    PathMover* mover = hero ? hero->PathMover() : nullptr;
+    if (mover) mover->DisableInput = true;
+    DelayGoTo -= GetWorld().GetTime().deltaTime;
+    if (DelayGoTo > 0 || check) return;
+    if (mover && FinishPosition)
+        mover->GoToPosition(FinishPosition->GetTransform().Position(), nullptr, DestDir, "", true);
+    if (InLove && hero)
+        if (vg::Animator* animator = hero->Animator()) animator->SetTrigger("InLove");
+    check = true;
+}
+
+void CheckPoint::OnTriggerEnter2D(vg::Collider2D& other) {
+    if (other.Object().Name() != "PlayerCol") return;
+    ChlopekIsDie* death = Chlop.Get();
+    if (!death) return;
+    death->CheckedPoint = true;
+    death->PlayerCheckPoint.Reset(&Object());
+    const auto& children = GetTransform().Children();
+    death->CameraCheckpoint.Reset(children.empty() ? nullptr : children.front());
+}
+
+VG_COMPONENT(PlayerGoToFinish, UsableItem) {
+    using P = PlayerGoToFinish;
+    t.Field("FinishPosition", &P::FinishPosition);
+    t.Field("DestDir", &P::DestDir);
+    t.Field("DelayGoTo", &P::DelayGoTo);
+    t.Field("check", &P::check);
+    t.Field("Finish", &P::Finish);
+    t.Field("InLove", &P::InLove);
+    t.Method("Use", &P::Use);
+    t.Method("PlayerGo", &P::PlayerGo);
+}
+
+VG_COMPONENT(CheckPoint, vg::Component) { t.Field("Chlop", &CheckPoint::Chlop); }
+
+}  // namespace veldgrim

@@ -1,0 +1,35 @@
+#pragma once
+// Walks the hero to the finish point after a delay, taking his controls away meanwhile.
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "game/walking/path_mover.hpp"
+#include "game/interaction/usable_item.hpp"
+
+namespace veldgrim {
+
+class PlayerGoToFinish : public UsableItem {
+  public:
+    vg::Ref<vg::SceneObject> FinishPosition;
+    PathMover::DestinationDirection DestDir = PathMover::DestinationDirection::Free;
+    float DelayGoTo = 0;
+    bool check = false;   // the walk was started
+    bool Finish = false;  // counting down to the walk
+    bool InLove = false;
+
+    // Called on every frame of a forced finish: only the countdown, no use-reaction side effects.
+    void Use() override { Finish = true; }
+    void PlayerGo() { Finish = true; }
+
+    void Update() override;
+};
+
+// The checkpoint a death restarts from: the hero's collider entering it records it on the death
+// handler, with the camera position kept in its first child.
+class CheckPoint : public vg::Component {
+  public:
+    vg::Ref<class ChlopekIsDie> Chlop;
+
+    void OnTriggerEnter2D(vg::Collider2D& other) override;
+};
+
+}  // namespace veldgrim

@@ -1,0 +1,115 @@
+#include "game/flow/scene_loader.hpp"
+
+#include <string>
+
+#include "engine/core/fields.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/game_controller.hpp"
+#include "game/flow/preloader_screen.hpp"
+
+namespace veldgrim {
+
+namespace {
+// The point at which a background load with held-back activation waits.
+constexpr float kReadyToActivate = 0.9f;
+}  // namespace
+
+void SceneLoader::LoadLevel(int sceneNumber) {
+    vg::World* world = vg::World::Current();
+    if (!world) return;
+    world->SetTimeScale(1);
+    if (SceneLoader* loader = Instance()) loader->Begin(sceneNumber);
+}
+
+void SceneLoader::LoadLevelByName(int sceneNumber) { LoadLevel(sceneNumber); }
+
+void SceneLoader::Begin(int sceneNumber) {
+    vg::SceneManager& scenes = GetWorld().Scenes();
+    if (sceneNumber < 0 || sceneNumber >= scenes.SceneCount()) {
+        vg::log::Error("SceneLoader: scene " + std::to_string(sceneNumber) +
+                       " is not in the scene list (0.." + std::to_string(scenes.SceneCount() - 1) +
+                       "); staying in the current scene");
+        return;
+    }
+    if (_Loading) {
+        vg::log::Warning("SceneLoader: scene " + std::to_string(_SceneNumber) +
+                         " is still loading; LoadLevel(" + std::to_string(sceneNumber) +
+                         ") is ignored");
+        return;
+    }
+    _Loading = true;
+    _SceneNumber = sceneNumber;
+    StartRoutine(Loading(sceneNumber));
+}
+
+vg::Routine SceneLoader::Loading(int sceneNumber) {
+    if (GameController* controller = GameController::Instance()) {
+        GameState& state = controller->GetGameState();
+        state.SetLastScene(sceneNumber);
+        state.SetLastVisitedScene(sceneNumber);
+    }
+    PreloaderScreen* cover = PreloaderScreen::Instance();
+    if (cover) {
+        cover->SetProgress(0);
+        cover->Show();
+    } else {
+        vg::log::Warning("SceneLoader: no loading screen; the scene changes uncovered");
+    }
+    vg::Ref<PreloaderScreen> screen(cover);
+    while (screen && !screen->IsVisible)
+        co_await vg::NextFrame{};
+
+    if (GameController* controller = GameController::Instance()) {
+        controller->SaveGame();
+        controller->SaveToCloud();
+    }
+    // Nothing is collected here: the old scene's memory goes when the new one replaces it.
+
+    std::shared_ptr<vg::AsyncSceneLoad> load = GetWorld().Scenes().LoadSceneAsync(sceneNumber);
+    load->allowSceneActivation = false;
+    while (!load->isDone) {
+        if (load->progress >= kReadyToActivate) load->allowSceneActivation = true;
+        if (screen) screen->SetProgress(load->progress);
+        co_await vg::NextFrame{};
+    }
+    Finish(*load);
+}
+
+void SceneLoader::Finish(const vg::AsyncSceneLoad& load) {
+    if (load.failed) {
+        // The running scene stays: Continue must not lead into the scene that failed.
+        const int current = GetWorld().Scenes().ActiveSceneIndex();
+        vg::log::Error("SceneLoader: scene " + std::to_string(load.index) +
+                       " could not be loaded; staying in scene " + std::to_string(current));
+        if (GameController* controller = GameController::Instance(); controller && current >= 0) {
+            controller->GetGameState().SetLastVisitedScene(current);
+            controller->SaveGame();
+        }
+    }
+    if (PreloaderScreen* cover = PreloaderScreen::Instance()) {
+        cover->SetProgress(1);
+        cover->Hide();
+    }
+    _Loading = false;
+    _SceneNumber = -1;
+}
+
+void SceneLoader::OnDisable() {
+    // Its routine ends with the object; a later load must not be refused.
+    _Loading = false;
+    _SceneNumber = -1;
+}
+
+struct SceneLoaderDescription {
+    static void Describe(vg::TypeBuilder<SceneLoader>& t) {
+        t.Field("_Loading", &SceneLoader::_Loading);
+        t.Field("_SceneNumber", &SceneLoader::_SceneNumber);
+        t.Method("LoadLevel", &SceneLoader::LoadLevelByName);
+    }
+};
+
+VG_COMPONENT(SceneLoader, vg::Component) { SceneLoaderDescription::Describe(t); }
+
+}  // namespace veldgrim

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "game/services/game_services.hpp"
+
 namespace vg::app {
 
 std::filesystem::path DefaultSaveDir() {
@@ -25,7 +27,9 @@ std::filesystem::path DefaultDataDir() {
 ParseOutcome ParseOptions(int argc, char** argv) {
     Options o;
     CLI::App cli{"Veldgrim — a point-and-click adventure"};
-    std::string saveDir, dataDir, resolution, sceneFile, script, screenshot, dump;
+    std::string saveDir, dataDir, resolution, sceneFile, script, screenshot, dump, playerId,
+        cloudDir;
+    std::vector<std::string> servicesFail;
     std::vector<std::string> tunes;
     cli.add_flag("--headless", o.headless, "Run without a window (tests, replays, screenshots)");
     cli.add_option("--save-dir", saveDir, "Directory of prefs.json and veldgrim.log");
@@ -50,6 +54,18 @@ ParseOutcome ParseOptions(int argc, char** argv) {
     cli.add_option("--tune", tunes, "Set a tuning value NAME=VALUE (repeatable)");
     cli.add_option("--log-level", o.logLevel, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}));
+    cli.add_option("--player-id", playerId,
+                   "Sign in to the game services as this local player (default: signed out)");
+    cli.add_option("--cloud-dir", cloudDir,
+                   "Directory of the game services' saved games and achievements "
+                   "(default: cloud/ in the save directory)");
+    cli.add_option("--services-latency", o.servicesLatency,
+                   "Seconds before each game-services answer arrives (default 0: the next frame)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--services-fail", servicesFail,
+                   "Make a game-services operation fail: signin, player, open, commit, list or "
+                   "delete (repeatable, or comma-separated)")
+        ->delimiter(',');
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -75,7 +91,25 @@ ParseOutcome ParseOptions(int argc, char** argv) {
         }
         o.tunes.emplace_back(t.substr(0, eq), t.substr(eq + 1));
     }
+    for (const std::string& operation : servicesFail) {
+        if (!veldgrim::ParseServiceOperation(operation)) {
+            std::cerr << "--services-fail: expected signin, player, open, commit, list or delete, "
+                         "got \""
+                      << operation << "\"\n";
+            return {std::nullopt, 2};
+        }
+    }
+    o.servicesFail = servicesFail;
+    if (cli.count("--player-id")) {
+        if (playerId.empty()) {
+            std::cerr << "--player-id: the player id is empty\n";
+            return {std::nullopt, 2};
+        }
+        o.playerId = playerId;
+    }
     o.saveDir = saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(saveDir);
+    o.cloudDirGiven = !cloudDir.empty();
+    o.cloudDir = cloudDir.empty() ? o.saveDir / "cloud" : std::filesystem::path(cloudDir);
     o.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     if (!sceneFile.empty()) o.sceneFile = sceneFile;
     if (!script.empty()) o.script = script;

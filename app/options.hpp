@@ -26,6 +26,14 @@ struct Options {
     bool dev = false;
     std::vector<std::pair<std::string, std::string>> tunes;
     std::string logLevel = "info";
+    // The game services: the signed-in local profile (none: signed out), the cloud directory
+    // (resolved: the save directory's cloud/ by default), the answers' latency and the
+    // operations forced to fail ("signin", "player", "open", "commit", "list", "delete").
+    std::optional<std::string> playerId;
+    std::filesystem::path cloudDir;
+    bool cloudDirGiven = false;
+    double servicesLatency = 0;
+    std::vector<std::string> servicesFail;
 };
 
 struct ParseOutcome {

@@ -17,7 +17,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/text/localization.hpp"
+#include "game/debug/debug_panel.hpp"
 #include "game/debug/tuning_options.hpp"
+#include "game/services/game_services.hpp"
 
 namespace vg::app {
 
@@ -63,6 +65,8 @@ bool Runner::Setup() {
     else if (localization_->HasLanguage("English"))
         localization_->SetLanguage("English");
 
+    InstallGameServices();
+
     for (const auto& [name, value] : options_.tunes) {
         std::string error;
         if (!veldgrim::TuningOptions::Current().SetFromText(name, value, &error)) {
@@ -72,6 +76,26 @@ bool Runner::Setup() {
     }
 
     return LoadFirstScene();
+}
+
+void Runner::InstallGameServices() {
+    // A run that names none of the services' options plays without game services: nobody to
+    // sign in, nothing reaches a cloud.
+    const Options& o = options_;
+    if (!o.playerId && !o.cloudDirGiven && o.servicesLatency == 0 && o.servicesFail.empty()) return;
+    veldgrim::GameServicesConfig services;
+    services.playerId = options_.playerId;
+    services.cloudDir = options_.cloudDir;
+    services.deviceDir = options_.saveDir;
+    services.dataDir = options_.dataDir;
+    services.latencySeconds = options_.servicesLatency;
+    for (const std::string& operation : options_.servicesFail)
+        if (auto parsed = veldgrim::ParseServiceOperation(operation))
+            services.failures.insert(*parsed);
+    // Without the console's configuration the services know no achievements; the game still runs.
+    if (const veldgrim::ServicesData* data = veldgrim::ServicesData::Of(options_.dataDir))
+        services.achievements = data->achievements;
+    veldgrim::GameServices::Install(*world_, std::move(services));
 }
 
 bool Runner::LoadFirstScene() {
@@ -235,6 +259,7 @@ int Runner::RunWindowed() {
     app.SetScreenSize(backend->DrawableSize());
     Renderer& renderer = Renderer::Of(*world_);
     renderer.SetDrawEveryFrame(true);
+    const int debugPanel = options_.dev ? veldgrim::DebugPanel::Add() : 0;
 
     int code = -1;
     const long long limit = FrameLimit();
@@ -250,6 +275,7 @@ int Runner::RunWindowed() {
         }
         backend->Present(renderer.Frame());
     }
+    veldgrim::DebugPanel::Remove(debugPanel);
     if (code < 0) code = Finish();
     // The SDL services hold the window: hand back to the recording ones before it closes.
     world_->App().SetPlatform(std::make_unique<HeadlessPlatform>());

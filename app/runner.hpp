@@ -43,6 +43,8 @@ class Runner {
     int RunHeadless();
     int RunWindowed();
     bool LoadFirstScene();
+    // The desktop's game services, as the command line sets them up.
+    void InstallGameServices();
     bool LoadScript();
     long long FrameLimit() const;  // -1: none
     bool ScriptDone() const;

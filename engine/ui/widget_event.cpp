@@ -8,9 +8,20 @@ namespace vg {
 
 void FieldTraits<CallArgument>::Read(const Json& v, CallArgument& out, LoadContext& ctx,
                                      const std::string& p) {
+    out = {};
     if (v.is_null())
         out.value = {};
-    else if (v.is_boolean())
+    else if (v.is_object()) {
+        if (v.size() != 1 || !v.contains("Object") || !v["Object"].is_string())
+            ctx.Fail(p, "an object argument is {\"Object\": \"<id>\"}");
+        out.isObject = true;
+        std::string id = v["Object"].get<std::string>();
+        CallArgument* slot = &out;
+        ctx.Defer([slot, id, p](const LoadContext& c) {
+            LoadContext::Target t = c.Lookup(id, p + "/Object");
+            slot->object.Reset(t.object ? t.object : &t.component->Object());
+        });
+    } else if (v.is_boolean())
         out.value = v.get<bool>();
     else if (v.is_number_integer())
         out.value = v.get<int>();
@@ -19,10 +30,15 @@ void FieldTraits<CallArgument>::Read(const Json& v, CallArgument& out, LoadConte
     else if (v.is_string())
         out.value = v.get<std::string>();
     else
-        ctx.Fail(p, "expected bool, number, string or null, got " + JsonKindName(v));
+        ctx.Fail(p,
+                 "expected bool, number, string, {\"Object\": id} or null, got " + JsonKindName(v));
 }
 
-Json FieldTraits<CallArgument>::Write(const CallArgument& v, const DumpContext&) {
+Json FieldTraits<CallArgument>::Write(const CallArgument& v, const DumpContext& ctx) {
+    if (v.isObject) {
+        const SceneObject* o = v.object.Get();
+        return Json{{"Object", o ? ctx.Name(o) : Json(nullptr)}};
+    }
     return std::visit(
         [](const auto& x) -> Json {
             using X = std::decay_t<decltype(x)>;
@@ -33,6 +49,14 @@ Json FieldTraits<CallArgument>::Write(const CallArgument& v, const DumpContext&)
                 return nullptr;
         },
         v.value);
+}
+
+void FieldTraits<CallArgument>::Copy(const CallArgument& s, CallArgument& d, const CloneMap& map) {
+    d = s;
+    if (SceneObject* o = s.object.Get()) {
+        SceneObject* copy = map.Find<SceneObject>(o);
+        d.object.Reset(copy ? copy : o);
+    }
 }
 
 void FieldTraits<CallTarget>::Read(const Json& v, CallTarget& out, LoadContext& ctx,
@@ -74,7 +98,7 @@ static void ReportCallError(const SceneObject& source, const WidgetCall& call,
 }
 
 void PerformCall(const WidgetCall& call, const Value& eventValue, const SceneObject& source) {
-    const Value& arg = call.PassValue ? eventValue : call.Argument.value;
+    const Value arg = call.PassValue ? eventValue : call.Argument.Get();
     if (Component* component = call.Target.component.Get()) {
         if (!component->CallMethod(call.Method, arg))
             ReportCallError(source, call,

@@ -21,9 +21,15 @@ namespace vg {
 class SceneObject;
 class Component;
 
-// A constant argument from the data: absent or null, bool, integer, number or string.
+// A constant argument from the data: absent or null, bool, integer, number or string; or an
+// object of the same file, written {"Object": "<id>"} (a panel for a method to show or hide),
+// which reads as none once that object is destroyed.
 struct CallArgument {
     Value value;
+    Ref<SceneObject> object;
+    bool isObject = false;
+    // What the call passes.
+    Value Get() const { return isObject ? Value(object.Get()) : value; }
 };
 
 // The receiver of a call: a component, or every component of an object that has the method.
@@ -91,7 +97,7 @@ struct FieldTraits<CallArgument> {
     static std::string Kind() { return "argument"; }
     static void Read(const Json& v, CallArgument& out, LoadContext& ctx, const std::string& p);
     static Json Write(const CallArgument& v, const DumpContext& ctx);
-    static void Copy(const CallArgument& s, CallArgument& d, const CloneMap&) { d = s; }
+    static void Copy(const CallArgument& s, CallArgument& d, const CloneMap& map);
 };
 
 template <>

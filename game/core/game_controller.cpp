@@ -15,9 +15,13 @@
 #include "game/core/rating_schedule.hpp"
 #include "game/core/saved_records.hpp"
 #include "game/core/string_serialization_api.hpp"
+#include "game/debug/time_scale_controller.hpp"
 #include "game/flow/splash_screen.hpp"
 #include "game/interaction/sprite_higlight_controller.hpp"
-#include "game/services/rating_prompt.hpp"
+#include "game/services/android_cloud.hpp"
+#include "game/services/android_popups.hpp"
+#include "game/services/cloud_loader.hpp"
+#include "game/services/game_services.hpp"
 #include "game/ui/ui_controller.hpp"
 
 namespace veldgrim {
@@ -27,17 +31,28 @@ UIController* SceneUIController(vg::World& world) { return world.FindObjectOfTyp
 
 bool IsEmptyId(const std::optional<std::string>& id) { return !id || id->empty(); }
 
+std::shared_ptr<GameServices> WorldServices(vg::World& world) {
+    GameServices* services = world.Service<GameServices>();
+    return services ? services->shared_from_this() : nullptr;
+}
+
 }  // namespace
 
 void GameController::SetGameState(GameState state) {
     gameState_ = std::move(state);
     gameState_.GetUserProgress().PadAchievements();
-    // The interface refreshes its sound switches from the new state here once the menu's
-    // settings widgets exist.
+    if (UIController* ui = SceneUIController(GetWorld())) ui->SetSoundSettings();
 }
 
 MobileController& GameController::Mobile() {
-    if (!mobile_) mobile_ = std::make_unique<MobileController>();
+    if (!mobile_) {
+        vg::World& world = GetWorld();
+        if (std::shared_ptr<GameServices> services = WorldServices(world))
+            mobile_ =
+                std::make_unique<MobileController>(std::move(services), world.Config().dataDir);
+        else
+            mobile_ = std::make_unique<MobileController>();
+    }
     return *mobile_;
 }
 
@@ -54,6 +69,9 @@ void GameController::Awake() {
         memoryOnlyStore_ = std::make_unique<vg::Preferences>(std::filesystem::path());
         store = memoryOnlyStore_.get();
     }
+    if (!storageController_.Cloud())
+        if (std::shared_ptr<GameServices> services = WorldServices(world))
+            storageController_.SetCloudStorage(std::make_unique<AndroidCloud>(std::move(services)));
     storageController_.Initialize(*store);
 
     // The persistent input services come up with the controller.
@@ -68,14 +86,7 @@ void GameController::Awake() {
 
     if (UIController* ui = SceneUIController(world)) ui->Initialize();
 
-    // Development builds also bring up the keyboard time-scale control here; it comes with the
-    // debug tools. The end of the splash intro starts the sign-in.
-    if (SplashScreen* splash = world.FindObjectOfType<SplashScreen>()) {
-        vg::Ref<GameController> self(this);
-        splash->AddOnIntroComplete([self] {
-            if (self) self->Mobile().Connect();
-        });
-    }
+    if (app.IsDevelopmentBuild()) TimeScaleController::Instance();
 }
 
 void GameController::Start() {
@@ -84,6 +95,13 @@ void GameController::Start() {
     SubscribeHandlers();
     SettleLanguages();
     SaveGame();
+    SubscribeToIntro();
+}
+
+void GameController::IntroCompleted() {
+    if (introCompleted_) return;
+    introCompleted_ = true;
+    Mobile().Connect();
 }
 
 void GameController::Update() {
@@ -105,6 +123,21 @@ void GameController::SettleLanguages() {
     if (localization) localization->SetLanguage(textName);
     vg::log::Info("Language set to: " + std::string(EnumName(gameState_.GetVoiceLanguage())) +
                   "(Voice) " + textName + "(Text)");
+}
+
+void GameController::SubscribeToIntro() {
+    // Subscribed on the first frame rather than at creation: the controller is made while the
+    // first scene is still being built, before the splash in it can be found.
+    // The end of the splash intro starts the sign-in; a first scene without an intro counts as
+    // having ended it at once.
+    if (SplashScreen* splash = GetWorld().FindObjectOfType<SplashScreen>()) {
+        vg::Ref<GameController> self(this);
+        splash->AddOnIntroComplete([self] {
+            if (self) self->IntroCompleted();
+        });
+    } else {
+        IntroCompleted();
+    }
 }
 
 void GameController::SubscribeHandlers() {
@@ -205,13 +238,13 @@ void GameController::DisplayRatingPopUp() {
                                                       static_cast<float>(app.ScreenHeight())
                                                 : 1.0f;
     if (RatingSchedule::MayShow(gameState_, world.Scenes().ActiveSceneIndex(), aspect))
-        RatingPrompt::Show();
+        std::make_shared<RateUsPopup>()->Show();
 }
 
 void GameController::OnSignIn() {
     if (UIController* ui = SceneUIController(GetWorld())) ui->SetAchievementsButtonClickable(true);
-    // Without local progress for this player the cloud spinner covers the wait here, once the
-    // spinner overlay exists.
+    if (storageController_.InternalStorageLoad(PlayerMobileId()).empty())
+        if (CloudLoader* spinner = cloudLoader_.Get()) spinner->Show();
     vg::log::Warning("Trying to load game state from cloud...");
     storageController_.CloudStorageLoad();
 }
@@ -222,6 +255,21 @@ void GameController::OnSignOut() {
 }
 
 void GameController::OnCloudGameLoaded(const std::string& cloudText) {
+    // A snapshot without bytes, or with something else than a progress record, counts as none:
+    // the local progress stays.
+    std::string unreadable = cloudText.empty() ? "the snapshot is empty" : std::string();
+    if (unreadable.empty()) {
+        try {
+            ReadUserProgress(cloudText);
+        } catch (const SaveFormatError& error) {
+            unreadable = error.what();
+        }
+    }
+    if (!unreadable.empty()) {
+        vg::log::Error("The cloud progress could not be read, it counts as missing: " + unreadable);
+        OnCloudGameStateNotFound();
+        return;
+    }
     vg::log::Warning("Success! Game state loaded from cloud...");
     SaveGame();
     const std::string local = storageController_.InternalStorageLoad(PlayerMobileId());
@@ -239,12 +287,12 @@ void GameController::OnCloudGameLoaded(const std::string& cloudText) {
         }
         gameState_.SetUserProgress(ReadUserProgress(chosen));
     } catch (const SaveFormatError& error) {
-        // The progress in play stays, and the device copy with it.
-        vg::log::Error(std::string("The cloud progress could not be read: ") + error.what());
+        // The progress in play stays, and the device copy with it; the spinner's time limit ends
+        // the wait.
+        vg::log::Error(std::string("The device progress could not be merged: ") + error.what());
         return;
     }
-    // The interface shows or hides its Continue entry and the spinner hides here, once both
-    // exist.
+    SettleCloudLoad();
     const std::vector<bool>& flags = gameState_.GetAchievements();
     for (std::size_t i = 0; i < flags.size() && i < kAchievementCount; ++i)
         if (flags[i]) Mobile().UnlockAchievement(static_cast<Achievement>(i));
@@ -267,8 +315,12 @@ void GameController::OnCloudGameStateNotFound() {
         ResetGame(mobileId);
         SaveGame();
     }
-    // The interface shows or hides its Continue entry and the spinner hides here, once both
-    // exist.
+    SettleCloudLoad();
+}
+
+void GameController::SettleCloudLoad() {
+    if (UIController* ui = SceneUIController(GetWorld())) ui->ShowContinue();
+    if (CloudLoader* spinner = cloudLoader_.Get()) spinner->Hide();
 }
 
 void GameController::FlushStore() {

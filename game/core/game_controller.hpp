@@ -24,6 +24,7 @@ namespace veldgrim {
 
 class InteractiveHighlight;
 class SpriteHiglightController;
+class CloudLoader;
 
 class GameController : public PersistentSingleton<GameController> {
   public:
@@ -32,8 +33,9 @@ class GameController : public PersistentSingleton<GameController> {
     // Replaces the whole state.
     void SetGameState(GameState state);
 
-    // The game-services facade, made on first use. SetMobile installs a provider bridge in its
-    // place; do it before the first frame, when the handlers subscribe.
+    // The game-services facade, made on first use over the world's game services (a facade that
+    // never connects when the world has none). SetMobile installs another in its place; do it
+    // before the first frame, when the handlers subscribe.
     MobileController& Mobile();
     void SetMobile(std::unique_ptr<MobileController> mobile) { mobile_ = std::move(mobile); }
     bool IsConnected() { return Mobile().IsConnected(); }
@@ -64,6 +66,12 @@ class GameController : public PersistentSingleton<GameController> {
     // The highlight-all pulse.
     void HighlightSprites();
     SpriteHiglightController* SpriteHighlight() const { return _SpriteHighlight.Get(); }
+    // The splash intro has ended: starts the sign-in, once per launch. A first scene without an
+    // intro counts as having ended it at the first frame.
+    void IntroCompleted();
+
+    // The cloud spinner of the template; empty when it has none.
+    CloudLoader* GetCloudLoader() const { return cloudLoader_.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -75,20 +83,27 @@ class GameController : public PersistentSingleton<GameController> {
     static void DescribeAuthored(Visit&& visit) {
         visit("_GameState", &GameController::gameState_);
         visit("_SpriteHighlight", &GameController::_SpriteHighlight);
+        visit("_CloudLoader", &GameController::cloudLoader_);
         visit("_StorageController", &GameController::storageController_);
     }
 
   private:
     void SettleLanguages();
     void SubscribeHandlers();
+    // The end of the splash intro starts the sign-in.
+    void SubscribeToIntro();
     void OnSignIn();
     void OnSignOut();
     void OnCloudGameLoaded(const std::string& cloudText);
     void OnCloudGameStateNotFound();
     void FlushStore();
+    // The steps both cloud handlers end with.
+    void SettleCloudLoad();
 
     GameState gameState_;
     vg::Ref<SpriteHiglightController> _SpriteHighlight;
+    vg::Ref<CloudLoader> cloudLoader_;
+    bool introCompleted_ = false;
     StorageController storageController_;
     std::unique_ptr<MobileController> mobile_;
     // Only when the world has no preferences store: one of our own that never reaches the disk.

@@ -4,6 +4,7 @@
 #include "game/core/game_controller.hpp"
 #include "game/core/registered_members.hpp"
 #include "game/interaction/sprite_higlight_controller.hpp"
+#include "game/services/cloud_loader.hpp"
 
 using veldgrim::AsFields;
 using veldgrim::Collectable;
@@ -28,4 +29,5 @@ VG_COMPONENT(GameController, vg::Component) {
     t.Method("LoadGame", &GameController::LoadGame);
     t.Method("ShowAchievements", &GameController::ShowAchievements);
     t.Method("DisplayRatingPopUp", &GameController::DisplayRatingPopUp);
+    t.Method("IntroCompleted", &GameController::IntroCompleted);
 }

@@ -38,6 +38,8 @@ vg::Image* InventoryInput::InventoryIcon() {
 
 void InventoryInput::Awake() {
     _RectTransform.Reset(GetComponent<vg::RectTransform>());
+    // A new icon pops up from nothing.
+    RefreshUIScale();
     // The bar animates its icons itself; an animator would fight the tweens.
     if (auto* animator = GetComponent<vg::Animator>()) GetWorld().Destroy(*animator);
 }
@@ -180,8 +182,12 @@ void InventoryInput::OnPointerPressed(vg::PointerEvent& /*e*/) {
 }
 
 void InventoryInput::OnPointerReleased(vg::PointerEvent& e) {
-    // A drag gives the input back when its drop is settled.
-    if (e.dragging || !_PressHeld) return;
+    if (!_PressHeld) return;
+    if (e.dragging) {
+        // The drag gives the input back when its drop is settled.
+        _PressHeld = false;
+        return;
+    }
     const vg::RectTransform* rect = _RectTransform.Get();
     const bool overIcon = !rect || rect->ContainsScreenPoint(e.position);
     if (overIcon && AcceptsTaps()) SwitchSelect();

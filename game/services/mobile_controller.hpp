@@ -1,10 +1,9 @@
 #pragma once
 // The game-services facade: sign-in, the signed-in player's id, achievement reports and the
-// achievements screen. This build has no bridge to a game-services provider, so this base never
-// connects: IsConnected stays false, PlayerId stays unset, Connect() and the reports do nothing,
-// and the events are never raised by it. A provider bridge derives from it, answers Connect() and
-// reports the player through SetPlayer() and the events; the game controller installs it with
-// GameController::SetMobile.
+// achievements screen. Over the world's game services when it has them; without them it never
+// connects (IsConnected stays false, PlayerId unset, the reports go nowhere).
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,9 +13,16 @@
 
 namespace veldgrim {
 
+class GameServices;
+
 class MobileController {
   public:
-    virtual ~MobileController() = default;
+    MobileController();
+    // `dataDir` holds the services' configuration with the achievement ids.
+    MobileController(std::shared_ptr<GameServices> services, std::filesystem::path dataDir);
+    virtual ~MobileController();
+    MobileController(const MobileController&) = delete;
+    MobileController& operator=(const MobileController&) = delete;
 
     // Raised when a sign-in succeeded; the player's id may still be unknown then.
     vg::Event<> SignInEvent;
@@ -30,12 +36,17 @@ class MobileController {
     // Unset until a player's data arrives; the empty string after a sign-out.
     const std::optional<std::string>& PlayerId() const { return playerId_; }
 
-    // Starts the sign-in. Without a provider there is nothing to sign in to.
-    virtual void Connect() {}
-    // Fire-and-forget report of one unlocked achievement. Without a provider nothing is sent.
-    virtual void UnlockAchievement(Achievement /*achievement*/) {}
-    // Opens the provider's achievements screen. Without a provider there is none.
-    virtual void ShowAchievements() {}
+    // Starts the sign-in: interactive at once when the device remembers an account, else silent
+    // first.
+    virtual void Connect();
+    // Silent sign-in, falling back to the interactive one.
+    virtual void SignIn();
+    virtual void SignInNoSilent();
+    virtual void SignOut();
+    // Fire-and-forget report of one unlocked achievement.
+    virtual void UnlockAchievement(Achievement achievement);
+    // Opens the services' achievements screen.
+    virtual void ShowAchievements();
 
   protected:
     void SetPlayer(bool connected, std::optional<std::string> playerId) {
@@ -44,8 +55,18 @@ class MobileController {
     }
 
   private:
+    void OnInteractiveAnswer(bool success, const std::string& statusName,
+                             const std::string& message);
+    void OnSuccess();
+    // A callback that runs only while this controller exists.
+    template <class F>
+    auto Guarded(F f);
+
+    std::shared_ptr<GameServices> services_;
+    std::filesystem::path dataDir_;
     bool isConnected_ = false;
     std::optional<std::string> playerId_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace veldgrim

@@ -16,6 +16,7 @@ VG_COMPONENT(Probe, vg::Component) {
     t.Method("Ping", &Probe::Ping);
     t.Method("Add", &Probe::Add);
     t.Method("Named", &Probe::Named);
+    t.Method("Aim", &Probe::Aim);
 }
 
 VG_COMPONENT(EarlyProbe, Probe) { t.Order(-100); }

@@ -34,6 +34,10 @@ class Probe : public Component {
     void Ping() { Record("Ping"); }
     void Add(int n) { Counter += n; }
     void Named(std::string s) { Record("Named:" + s); }
+    void Aim(SceneObject* target) {
+        Record("Aim");
+        Target.Reset(target);
+    }
 };
 
 // Updates before Probe.

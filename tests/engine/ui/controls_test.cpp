@@ -110,6 +110,39 @@ TEST(WidgetButton, ABindingArgumentOfTheWrongKindFailsTheLoadWithItsPlace) {
         << error;
 }
 
+TEST(WidgetButton, AnObjectArgumentPassesThatObjectAndNoneOnceItIsGone) {
+    World world;
+    world.App().SetScreenSize({800, 600});
+    ASSERT_TRUE(world.Scenes().LoadSceneFile(Fixture("object_argument.json")));
+    auto* probe = world.Find("Receiver")->GetComponent<Probe>();
+    SceneObject* panel = world.Find("Panel");
+    auto click = [&] {
+        world.GetInput().PointerDown({50, Down(25)});
+        world.GetInput().PointerUp({50, Down(25)});
+        world.Step(kFrame);
+    };
+    world.Step(kFrame);
+    click();
+    EXPECT_EQ(probe->Target.Get(), panel);
+
+    world.Destroy(*panel);
+    world.Step(kFrame);
+    probe->Target.Reset(world.Find("Receiver"));
+    click();
+    EXPECT_EQ(probe->Target.Get(), nullptr);
+}
+
+TEST(WidgetButton, AnObjectArgumentNamingNoIdFailsTheLoadWithItsPlace) {
+    World world;
+    log::Capture capture;
+    std::string error;
+    EXPECT_FALSE(world.Scenes().LoadSceneFile(Fixture("bad_object_argument.json"), -1, &error));
+    EXPECT_NE(error.find("/objects/1/children/0/components/1/OnClick/0/Argument/Object"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("nowhere"), std::string::npos) << error;
+}
+
 TEST(WidgetButton, AnInstantiatedCopyCallsIntoItsOwnHierarchy) {
     World world;
     world.App().SetScreenSize({800, 600});

@@ -289,7 +289,7 @@ TEST_F(GameControllerSceneTest, AnAchievementUnlockedOfflineIsSavedAndReportedAf
     EXPECT_EQ(services.screensShown, 0);
     EXPECT_TRUE(cloudCopy.uploads.empty());
 
-    services.SignIn("g1");
+    services.SignInAs("g1");
     EXPECT_EQ(cloudCopy.loads, 1);
     UserProgress cloudProgress;
     cloudProgress.Achievements[0] = true;
@@ -338,7 +338,7 @@ TEST_F(GameControllerSceneTest, SignInAndOutSwitchTheAchievementsButtonAndStartT
     ui->AchievementsButton.Reset(button);
     button->SetInteractable(false);
 
-    run.mobile->SignIn(std::nullopt);  // the player's data has not arrived yet
+    run.mobile->SignInAs(std::nullopt);  // the player's data has not arrived yet
     EXPECT_TRUE(button->Interactable);
     EXPECT_TRUE(log_.Contains(vg::log::Level::Warning, "Trying to load game state from cloud..."));
     EXPECT_EQ(run.cloud->loads, 1);
@@ -377,7 +377,7 @@ TEST_F(GameControllerSceneTest, NoCloudCopyClaimsOrReplacesTheLocalProgress) {
         state.SetGameRuns(5);
         state.SetMusicOn(false);
         const LocalSettings settings = state.GetLocalSettings();
-        run.mobile->SignIn(c.signedIn);
+        run.mobile->SignInAs(c.signedIn);
         log_.Clear();
 
         run.cloud->OnGameStateNotFound.Invoke();
@@ -400,7 +400,7 @@ TEST_F(GameControllerSceneTest, NoCloudCopyClaimsOrReplacesTheLocalProgress) {
 TEST_F(GameControllerSceneTest, TheCloudCopyIsTakenOrMergedWithTheLocalProgress) {
     ConnectedLaunch run(Launch());
     GameController& controller = run.Controller();
-    run.mobile->SignIn("g1");
+    run.mobile->SignInAs("g1");
 
     UserProgress cloud;
     cloud.PlayerId = "g1";
@@ -480,9 +480,11 @@ TEST_F(GameControllerSceneTest, RatingPromptFollowsTheAnswersSceneAndScreenShape
         state.SetIsRated(c.rated);
         state.SetIsRatingDeclined(c.declined);
         state.GetLocalSettings().TutorialWasPlayed = c.tutorialPlayed;
-        log_.Clear();
+        auto* platform = dynamic_cast<vg::HeadlessPlatform*>(&launch.World().App().GetPlatform());
+        ASSERT_NE(platform, nullptr);
+        const std::size_t before = platform->PendingAlerts().size();
         controller.DisplayRatingPopUp();
-        EXPECT_EQ(log_.Count("Rating prompt requested"), c.shown ? 1u : 0u);
+        EXPECT_EQ(platform->PendingAlerts().size() - before, c.shown ? 1u : 0u);
     }
 }
 

@@ -14,11 +14,11 @@ namespace veldgrim::test {
 class ScriptedMobile : public MobileController {
   public:
     // As a provider answers: the sign-in first, the player's data possibly later.
-    void SignIn(std::optional<std::string> playerId) {
+    void SignInAs(std::optional<std::string> playerId) {
         SetPlayer(playerId.has_value(), std::move(playerId));
         SignInEvent.Invoke();
     }
-    void SignOut() {
+    void SignOut() override {
         SetPlayer(false, std::string());
         SignOutEvent.Invoke();
     }

@@ -86,7 +86,7 @@ TEST(SceneLoaderSceneTest, UploadsOnlyWhileSignedIn) {
         auto cloud = std::make_unique<test::ScriptedCloud>();
         test::ScriptedCloud& uploads = *cloud;
         run.Controller().Storage().SetCloudStorage(std::move(cloud));
-        if (c.signedIn) provider.SignIn("player-1");
+        if (c.signedIn) provider.SignInAs("player-1");
 
         SceneLoader::LoadLevel(3);
         FinishLoad(run);
@@ -133,6 +133,22 @@ TEST(SceneLoaderSceneTest, ABrokenSceneLeavesTheRunningOneAndItsProgress) {
     run.Frames(62);
     EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
     EXPECT_FALSE(Loader().IsLoading());
+}
+
+TEST(SceneLoaderSceneTest, ALoadRightAfterALoadWaitsForTheCoverAgain) {
+    FlowWorld run;
+    run.Start(1);
+    SceneLoader::LoadLevel(2);
+    FinishLoad(run);
+    ASSERT_EQ(run.ActiveIndex(), 2);
+    // The cover has started to lift; the next load must not save or load under a lifting cover.
+    SceneLoader::LoadLevel(3);
+    const int covering = run.FramesUntil([] { return PreloaderScreen::Instance()->IsVisible; });
+    EXPECT_GE(covering, 30);
+    EXPECT_EQ(run.ActiveIndex(), 2);
+    FinishLoad(run);
+    EXPECT_EQ(run.ActiveIndex(), 3);
+    EXPECT_TRUE(run.Get<FlowProbe>("Probe").coveredAtAwake);
 }
 
 TEST(SceneLoaderSceneTest, AnIndexOutsideTheListChangesNothing) {

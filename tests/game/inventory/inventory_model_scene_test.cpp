@@ -363,7 +363,7 @@ TEST(InventoryLinks, GetForgetsAnInventoryThatIsGone) {
     Inventory* inventory = Inventory::Get();
     ASSERT_NE(inventory, nullptr);
     EXPECT_EQ(Inventory::Get(), inventory);
-    scene.World().Destroy(scene.Object("Inventory"));
+    scene.World().Destroy(*inventory);
     scene.Frame();
     EXPECT_EQ(Inventory::Get(), nullptr);
     // A pickup with no inventory in the scene does nothing.

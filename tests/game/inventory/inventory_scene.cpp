@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/core/scene_manager.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_geometry.hpp"
 #include "engine/ui/text.hpp"
@@ -113,6 +114,19 @@ glm::vec2 InventoryScene::IconCentre(const std::string& itemName) {
     if (!icon) throw std::runtime_error("no icon for " + itemName);
     const vg::RectGeometry geometry = vg::GeometryOf(icon->Object());
     return geometry.ToScreen((geometry.min + geometry.max) * 0.5f);
+}
+
+glm::vec2 InventoryScene::ScreenOf(glm::vec2 worldPoint) {
+    vg::Camera* camera = vg::Camera::Main(*world_);
+    if (!camera) throw std::runtime_error("no main camera");
+    return glm::vec2(camera->WorldToScreenPoint({worldPoint, 0.0f}));
+}
+
+void InventoryScene::DragTo(glm::vec2 from, glm::vec2 to) {
+    constexpr int kSteps = 4;
+    Press(from);
+    for (int i = 1; i <= kSteps; ++i)
+        Move(from + (to - from) * (static_cast<float>(i) / kSteps));
 }
 
 }  // namespace veldgrim::test

@@ -49,6 +49,10 @@ class InventoryScene {
     }
     // The screen point (pixels, y down) at the centre of an item's icon.
     glm::vec2 IconCentre(const std::string& itemName);
+    // The screen point of a scene point, through the main camera.
+    glm::vec2 ScreenOf(glm::vec2 worldPoint);
+    // Presses at `from` and moves to `to` in a few frames, leaving the finger down.
+    void DragTo(glm::vec2 from, glm::vec2 to);
 
   private:
     std::filesystem::path saveDir_;

@@ -1,0 +1,76 @@
+#pragma once
+// The files behind the local game services: one folder per player under the cloud directory,
+// holding the player's unlocked achievements and saved-games snapshots (contents, metadata and a
+// PNG cover each). Player ids and snapshot names are encoded into single file-name components,
+// so no id or name can reach a path outside the cloud directory.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+class Surface;
+}  // namespace vg
+
+namespace veldgrim {
+
+// Letters, digits, '-' and '_' stay; every other byte becomes "%XX" (upper-case hex), so the
+// result has no separator and no dot. The empty name becomes "%".
+std::string EncodeFileName(std::string_view name);
+
+// What the store keeps about a snapshot besides its contents.
+struct SnapshotMetadata {
+    std::string uniqueName;
+    std::string description;
+    long long playedTimeMillis = 0;
+    long long progressValue = 0;
+    long long created = 0;             // order of creation among the player's snapshots
+    long long version = 0;             // raised by every commit
+    std::filesystem::path coverImage;  // empty while no cover was committed
+};
+
+struct StoredSnapshot {
+    SnapshotMetadata metadata;
+    std::string contents;
+};
+
+class CloudDirectory {
+  public:
+    // Names longer than this are refused: their encoded file names could exceed the file system's
+    // limit.
+    static constexpr std::size_t kMaxNameLength = 80;
+
+    explicit CloudDirectory(std::filesystem::path root) : root_(std::move(root)) {}
+    const std::filesystem::path& Root() const { return root_; }
+
+    // None when the player has no snapshot of that name; `error` is set when one exists but
+    // cannot be read.
+    std::optional<StoredSnapshot> ReadSnapshot(const std::string& player, const std::string& name,
+                                               std::string* error) const;
+    // Writes contents, metadata and (when given) the cover; the metadata is written last, so a
+    // snapshot whose writing failed half-way still reads as its previous version.
+    bool WriteSnapshot(const std::string& player, const StoredSnapshot& snapshot,
+                       const vg::Surface* cover, std::string* error);
+    // In order of creation.
+    std::optional<std::vector<SnapshotMetadata>> ListSnapshots(const std::string& player,
+                                                               std::string* error) const;
+    bool DeleteSnapshot(const std::string& player, const std::string& name, std::string* error);
+    // The next creation number among the player's snapshots.
+    long long NextCreated(const std::string& player) const;
+
+    std::vector<std::string> UnlockedAchievements(const std::string& player) const;
+    bool AddUnlockedAchievement(const std::string& player, const std::string& id,
+                                std::string* error);
+
+    // Empty when the name is usable, else why not.
+    static std::string CheckName(std::string_view what, const std::string& name);
+
+  private:
+    std::filesystem::path PlayerDir(const std::string& player) const;
+    std::filesystem::path SnapshotBase(const std::string& player, const std::string& name) const;
+
+    std::filesystem::path root_;
+};
+
+}  // namespace veldgrim

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/scene_loader.hpp"
+#include "game/flow/splash_screen.hpp"
+#include "tests/game/core/game_services_doubles.hpp"
+#include "tests/game/flow/flow_world.hpp"
+
+namespace veldgrim {
+namespace {
+
+using test::FlowWorld;
+constexpr int kLastScene = 39;
+
+class ShippedFlowSceneTest : public ::testing::Test {
+  protected:
+    FlowWorld run{VELDGRIM_DATA_DIR};
+
+    void Press(const std::string& path) {
+        vg::SceneObject* object = run.World().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetComponent<vg::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        button->Press();
+    }
+    void Settle() {
+        run.FramesUntil([] { return !SceneLoader::Instance()->IsLoading(); });
+    }
+};
+
+TEST_F(ShippedFlowSceneTest, EveryIndexOfTheListLoads) {
+    run.Start(0);
+    vg::SceneManager& scenes = run.World().Scenes();
+    ASSERT_GE(scenes.SceneCount(), kLastScene + 1);
+    EXPECT_EQ(scenes.SceneList()[0], "scenes/main_menu.json");
+    EXPECT_EQ(scenes.SceneList()[1], "scenes/demo_walk.json");
+    EXPECT_EQ(scenes.SceneList()[kLastScene], "scenes/final_placeholder.json");
+    vg::log::Capture log;
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        std::string error;
+        EXPECT_TRUE(scenes.LoadSceneNow(i, &error)) << i << ": " << error;
+        run.Frames(2);
+        if (scenes.SceneList()[static_cast<size_t>(i)] == "scenes/placeholder.json") {
+            EXPECT_EQ(run.Get<vg::Text>("Placeholder Canvas/Title").Content,
+                      "Scene " + std::to_string(i));
+        }
+    }
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
+}
+
+TEST_F(ShippedFlowSceneTest, TheIntroEndsIntoAUsableMenuAndStartsTheSignIn) {
+    struct CountingMobile : test::ScriptedMobile {
+        int connects = 0;
+        void Connect() override { ++connects; }
+    };
+    run.Start(0);
+    auto mobile = std::make_unique<CountingMobile>();
+    CountingMobile& provider = *mobile;
+    run.Controller().SetMobile(std::move(mobile));
+    EXPECT_NE(run.World().Find("Splash"), nullptr);
+    run.Frames(60 * 14);
+    EXPECT_EQ(provider.connects, 1);
+    EXPECT_EQ(run.World().Find("Splash"), nullptr);
+    EXPECT_EQ(run.World().Find("Splash Canvas/Background"), nullptr);
+
+    Press("Menu Canvas/Walk Demo Button");
+    EXPECT_EQ(SceneLoader::Instance()->LoadingScene(), 1);
+    Settle();
+    EXPECT_EQ(run.ActiveIndex(), 1);
+}
+
+TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
+    run.Start(2);
+    Press("UI/Leave For The Next Scene");
+    run.FramesUntil([] { return SceneLoader::Instance()->IsLoading(); }, 200);
+    EXPECT_EQ(SceneLoader::Instance()->LoadingScene(), 3);
+    Settle();
+    ASSERT_EQ(run.ActiveIndex(), 3);
+
+    Press("Placeholder Canvas/Next Scene Button");
+    run.FramesUntil([] { return SceneLoader::Instance()->IsLoading(); }, 200);
+    Settle();
+    ASSERT_EQ(run.ActiveIndex(), 4);
+    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), 4);
+
+    Press("Placeholder Canvas/Last Scene Button");
+    Settle();
+    EXPECT_EQ(run.ActiveIndex(), kLastScene);
+}
+
+TEST_F(ShippedFlowSceneTest, TheLastSceneShowsTheEndingItsFlagChooses) {
+    struct Case {
+        bool herb;
+        const char* shown;
+        const char* hidden;
+        Achievement achievement;
+    };
+    for (const Case& c : {Case{false, "Bad Ending", "Good Ending", Achievement::FakeEnd},
+                          Case{true, "Good Ending", "Bad Ending", Achievement::TrueEnd}}) {
+        SCOPED_TRACE(c.shown);
+        FlowWorld ending{VELDGRIM_DATA_DIR};
+        ending.Start(kLastScene);
+        auto press = [&](const std::string& path) {
+            vg::SceneObject* object = ending.World().Find(path);
+            ASSERT_NE(object, nullptr) << path;
+            object->GetComponent<vg::Button>()->Press();
+        };
+        if (c.herb) {
+            press("UI/Potion/Herb Button");
+            ending.Frames(1);
+            press("UI/Potion With Herb/Drink Button");
+            ending.Frames(90);
+            press("UI/True Path/Help Button");
+        } else {
+            press("UI/Potion/Drink Button");
+        }
+        ending.Frames(60 * 5);
+        EXPECT_NE(ending.World().Find(c.shown), nullptr);
+        EXPECT_EQ(ending.World().Find(c.hidden), nullptr);
+        EXPECT_EQ(ending.World().Find("UI"), nullptr);
+        const GameState& state = ending.Controller().GetGameState();
+        EXPECT_TRUE(state.GetAchievements()[static_cast<size_t>(c.achievement)]);
+
+        press(std::string(c.shown) + "/Main Menu Button");
+        ending.FramesUntil([] { return !SceneLoader::Instance()->IsLoading(); });
+        EXPECT_EQ(ending.ActiveIndex(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace veldgrim

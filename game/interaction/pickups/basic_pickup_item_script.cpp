@@ -10,6 +10,7 @@
 #include "game/flow/finish_script.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/inventory/inventory_coin_hack.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 #include "game/walking/hero/player_character.hpp"
 
@@ -102,7 +103,7 @@ void BasicPickupItemScript::ChangeInventory() {
                 inventory->RemoveItem(name);
     }
     if (!TakesFewItems) return;
-    if (CoinStack* coins = InventoryCoinHack.Get()) {
+    if (veldgrim::InventoryCoinHack* coins = InventoryCoinHack.Get()) {
         coins->Collect(ItemsToGet);
         coins->ShowOne();
     } else if (inventory) {

@@ -7,7 +7,6 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/ui/widget_event.hpp"
-#include "game/interaction/pickups/pickup_links.hpp"
 #include "game/interaction/usable_item.hpp"
 
 namespace vg {
@@ -18,6 +17,7 @@ class Collider2D;
 namespace veldgrim {
 
 class ClickableItem;
+class InventoryCoinHack;
 
 class BasicPickupItemScript : public UsableItem {
   public:
@@ -62,7 +62,8 @@ class BasicPickupItemScript : public UsableItem {
     bool TakesFewItems = false;
     std::vector<std::string> ItemsToGet;
     bool UnlocksAchievement = false;  // not read by the logic
-    vg::Ref<CoinStack> InventoryCoinHack;
+    // Stacks the items to get into one coin item.
+    vg::Ref<veldgrim::InventoryCoinHack> InventoryCoinHack;
     bool BoolHasBeenSet = false;
 
     bool IsActive() const override;

@@ -8,7 +8,7 @@
 #include "engine/core/world.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/core/helpers/game_log.hpp"
-#include "game/interaction/pickups/pickup_links.hpp"
+#include "game/ui/artemisia_indicator.hpp"
 #include "game/walking/hero/player_character.hpp"
 
 namespace veldgrim {
@@ -77,7 +77,7 @@ void CollectableItem::CollectItem() {
     if (PlayerCharacter* hero = PlayerCharacter::Find(GetWorld()))
         if (vg::Animator* animator = hero->Animator()) animator->SetTrigger("HideArtemisia");
     Invoke("DeactivateMe", kDeactivateDelay);
-    if (auto* indicator = GetWorld().FindObjectOfType<CollectableIndicator>()) indicator->Trigger();
+    if (auto* indicator = GetWorld().FindObjectOfType<ArtemisiaIndicator>()) indicator->Trigger();
     if (system && system->AreCollectablesDone())
         if (GameController* controller = GameController::Instance())
             controller->UnlockAchievement(Achievement::Absinthium);

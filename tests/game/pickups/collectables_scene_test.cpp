@@ -9,20 +9,13 @@
 #include "game/interaction/clickable_item.hpp"
 #include "game/interaction/pickups/collectables.hpp"
 #include "game/interaction/pickups/item_giver.hpp"
-#include "game/interaction/pickups/pickup_links.hpp"
+#include "engine/ui/image.hpp"
 #include "game/interaction/pickups/single_use_reactions.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "tests/game/holdables/item_scene.hpp"
 
 namespace veldgrim::test {
-
-// Stands in for the on-screen indicator of a found collectable.
-class IndicatorProbe : public vg::Component, public CollectableIndicator {
-  public:
-    int flashes = 0;
-    void Trigger() override { ++flashes; }
-};
 
 namespace {
 
@@ -40,8 +33,9 @@ TEST(Collectables, FoundInAnEarlierRunStayHiddenAndTheirTwinsShow) {
     {
         ItemScene first{"pickups/herbs.json"};
         EXPECT_EQ(first.World().Find("Shown3"), nullptr) << "nothing found yet";
+        EXPECT_FALSE(first.Get<vg::Image>("Indicator").Enabled());
         first.Get<CollectableItem>("Herb3").CollectItem();
-        EXPECT_EQ(first.Get<IndicatorProbe>("Indicator").flashes, 1);
+        EXPECT_TRUE(first.Get<vg::Image>("Indicator").Enabled()) << "the indicator flashes";
         first.Seconds(0.5f);
         EXPECT_NE(first.World().Find("Herb3"), nullptr) << "still shown while the hero takes it";
         first.Seconds(0.4f);
@@ -157,5 +151,3 @@ TEST(OneStepReactions, TheHeadFallsOnlyToTheSelectedSword) {
 }  // namespace
 }  // namespace veldgrim::test
 
-using veldgrim::test::IndicatorProbe;
-VG_COMPONENT(IndicatorProbe, vg::Component) {}

@@ -12,6 +12,7 @@
 #include "game/flow/endings.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/interaction/pickups/true_ending_check.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_test_components.hpp"
@@ -87,6 +88,22 @@ TEST(EndingSceneTest, WithTheTrueEndingTheCompanionStrugglesToTheGoodEnding) {
     ending.run.Frames(65);  // ZulaDelay 1
     EXPECT_EQ(ending.Companion(),
               (std::vector<std::string>{"Struggle", "EndStruggle", "GoToTrueFinish"}));
+}
+
+TEST(EndingSceneTest, TheCollectablesCheckOfTheStoryDecidesTheEnding) {
+    for (bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "herb in the potion" : "no herb");
+        EndingRun ending(false);
+        vg::SceneObject* holder = ending.run.World().Find("Collectables Check");
+        auto* check = holder->AddComponent<CheckPickupsAndGiveArtemisia>();
+        check->SetTrueEndingChosen(chosen);
+        ending.run.Get<EndingChoice>("Ending Choice").ChosenEnding.Reset(check);
+        ending.run.Get<FakeEndMirror>("Mirror").PickupCheck.Reset(check);
+
+        ending.DrinkThePotion();
+        EXPECT_EQ(ending.Finish("Fake Finish").Finished, !chosen);
+        EXPECT_EQ(ending.run.Get<TrueEndMirror>("Mirror").DramaTimerOn(), chosen);
+    }
 }
 
 TEST(EndingSceneTest, TheEndingFinishShowsItsPictureInsteadOfLoading) {

@@ -14,6 +14,7 @@
 #include "game/flow/scene_loader.hpp"
 #include "game/interaction/pickups/true_ending_check.hpp"
 #include "game/walking/graph/edge.hpp"
+#include "game/walking/path_mover.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_test_components.hpp"
 #include "tests/game/flow/flow_world.hpp"
@@ -54,6 +55,7 @@ TEST(EndingSceneTest, WithoutTheTrueEndingTheMirrorBreaksIntoTheBadEnding) {
     EXPECT_FALSE(ending.Finish("True Finish").Finished);
     EXPECT_TRUE(ending.Achieved(Achievement::FakeEnd));
     EXPECT_FALSE(ending.Achieved(Achievement::TrueEnd));
+    EXPECT_FLOAT_EQ(ending.run.Get<PathMover>("Player").MovementSpeed, 1.5f) << "walks slowly";
     EXPECT_NE(world.Find("Mirror Mask"), nullptr);
     EXPECT_NE(world.Find("Black Out"), nullptr);
     EXPECT_TRUE(ending.run.Get<Edge>("BC").IsActive);

@@ -13,6 +13,7 @@
 #include "game/flow/finish_script.hpp"
 #include "game/flow/scene_loader.hpp"
 #include "game/interaction/pickups/true_ending_check.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
@@ -179,6 +180,12 @@ TEST(EndingSceneTest, EachEndingReportsItsAchievementEveryTimeItIsReached) {
         EXPECT_EQ(provider.reported, (std::vector<Achievement>{c.achievement, c.achievement}));
         EXPECT_TRUE(ending.Achieved(c.achievement));
     }
+}
+
+TEST(EndingSceneTest, TheHerbGoesIntoTheScenesInventory) {
+    EndingRun ending(false);
+    ending.run.Get<EndingChoice>("Ending Choice").GetArtemisia();
+    EXPECT_TRUE(ending.run.Get<Inventory>("Inventory").InInventory("Artemisia"));
 }
 
 TEST(EndingSceneTest, TheCreditsQuitButtonActsOncePerShowing) {

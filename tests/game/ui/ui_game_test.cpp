@@ -15,8 +15,6 @@ namespace {
 using test::TapWidget;
 using test::UiWorld;
 
-constexpr const char* kRatingPrompt = "Rating prompt requested";
-
 void OpenGameScene(UiWorld& ui, int index) {
     ui.StartGame();
     ui.Load("game.json", index);
@@ -63,10 +61,13 @@ TEST(GameInterface, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
         ui.StartGame();
         ui.State().SetTimePlayed(c.minutes * 60.0);
         ui.State().GetUserProgress().PopUpDisplayedTimes = c.postponed;
-        vg::log::Capture log;
         ui.Load("game.json", 2);
         ui.Frame();
-        EXPECT_EQ(log.Contains(kRatingPrompt), c.due) << c.minutes << " min, " << c.postponed;
+        const auto& dialogs = Platform(ui).PendingAlerts();
+        ASSERT_EQ(dialogs.size(), c.due ? 1u : 0u) << c.minutes << " min, " << c.postponed;
+        if (c.due) {
+            EXPECT_EQ(dialogs.front().message, ui.Localization().Translate("rateus_message"));
+        }
     }
     EXPECT_EQ(UIController::GetPopUpTime(0), 15);
     EXPECT_EQ(UIController::GetPopUpTime(3), 90);

@@ -9,7 +9,7 @@
 namespace veldgrim {
 namespace {
 
-TEST(CloudSaveSceneTest, ACloudCopyOnAFreshDeviceOffersToContinueItsGame) {
+TEST(CloudContinueSceneTest, ACloudCopyOnAFreshDeviceOffersToContinueItsGame) {
     struct Case {
         const char* name;
         std::optional<int> cloudScene;  // none: no snapshot

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "game/ui/map_location.hpp"
 #include "game/ui/map_scene_logic.hpp"
+#include "game/ui/map_script.hpp"
 #include "tests/game/ui/ui_scene.hpp"
 
 namespace veldgrim {
@@ -183,6 +184,25 @@ TEST(MapMarks, EachCollectedIdShowsItsMarkAndNothingElse) {
             EXPECT_EQ(ui.Get<vg::SpriteRenderer>("Mark" + std::to_string(i)).Enabled(), c.shown[i])
                 << "mark " << i;
     }
+}
+
+TEST(MapParchment, AUseShowsItAndTheNextPressAnywhereHidesIt) {
+    UiWorld ui;
+    ui.Load("parchment.json");
+    ui.Frame();
+    auto& sprite = ui.Get<vg::SpriteRenderer>("Parchment");
+    auto& item = ui.Get<MapScript>("Map Item");
+    EXPECT_FALSE(sprite.Enabled());
+    item.Use();
+    ui.Frame();
+    EXPECT_TRUE(sprite.Enabled());
+    EXPECT_TRUE(item._IsActivated);
+    ui.Press({100, 100});
+    EXPECT_FALSE(sprite.Enabled());
+    EXPECT_FALSE(item._IsActivated);
+    ui.Release({100, 100});
+    ui.Press({100, 100});
+    EXPECT_FALSE(sprite.Enabled()) << "a press with the parchment hidden opens nothing";
 }
 
 TEST(MapRegions, OfSceneIndices) {

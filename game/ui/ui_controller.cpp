@@ -400,14 +400,9 @@ void UIController::CreditsFade(bool show) {
 void UIController::ShowCredits() { CreditsFade(true); }
 void UIController::HideCredits() { CreditsFade(false); }
 
+// The game services report a failed request themselves.
 void UIController::ShowAchievements() {
-    GameController* controller = GameController::Instance();
-    if (!controller) return;
-    try {
-        controller->ShowAchievements();
-    } catch (const std::exception& failure) {
-        vg::log::Error(std::string("Failed to retrieve achievements intent: ") + failure.what());
-    }
+    if (GameController* controller = GameController::Instance()) controller->ShowAchievements();
 }
 
 void UIController::SwitchPanelEnable(vg::SceneObject* panel) {

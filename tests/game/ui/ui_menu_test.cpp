@@ -9,6 +9,7 @@
 #include "game/ui/map_scene_logic.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "game/ui/ui_state_controller.hpp"
+#include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/ui/ui_scene.hpp"
 
 namespace veldgrim {
@@ -238,9 +239,24 @@ TEST(MenuMap, OpensFromTheMenuAndClosingBringsTheColumnBack) {
     EXPECT_TRUE(Platform(ui).PendingAlerts().empty()) << "the back key closed the map only";
 }
 
-TEST(MenuAchievements, TheButtonIsClickableOnlyWhileSignedIn) {
+TEST(MenuAchievements, TheButtonOpensTheServicesScreenOnlyWhileSignedIn) {
     UiWorld ui;
-    OpenMenu(ui, 5);
+    ui.Load("menu.json", 0);  // the menu brings up the game controller
+    auto mobile = std::make_unique<test::ScriptedMobile>();
+    test::ScriptedMobile& services = *mobile;
+    ui.Controller().SetMobile(std::move(mobile));  // before its first frame subscribes
+    ui.Frames(2);
+    EXPECT_FALSE(ui.Get<vg::Button>("Achievements").Interactable);
+    TapWidget(ui, "Achievements");
+    EXPECT_EQ(services.screensShown, 0);
+
+    services.SignInAs("player-1");
+    EXPECT_TRUE(ui.Get<vg::Button>("Achievements").Interactable);
+    TapWidget(ui, "Achievements");
+    EXPECT_EQ(services.screensShown, 1);
+    EXPECT_TRUE(ui.Active("SidePanel")) << "the menu stays as it was";
+
+    services.SignOut();
     EXPECT_FALSE(ui.Get<vg::Button>("Achievements").Interactable);
 }
 

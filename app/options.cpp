@@ -27,7 +27,8 @@ std::filesystem::path DefaultDataDir() {
 ParseOutcome ParseOptions(int argc, char** argv) {
     Options o;
     CLI::App cli{"Veldgrim — a point-and-click adventure"};
-    std::string saveDir, dataDir, resolution, sceneFile, script, screenshot, dump, playerId, cloudDir;
+    std::string saveDir, dataDir, resolution, sceneFile, script, screenshot, dump, playerId,
+        cloudDir;
     std::vector<std::string> servicesFail;
     std::vector<std::string> tunes;
     cli.add_flag("--headless", o.headless, "Run without a window (tests, replays, screenshots)");
@@ -93,7 +94,8 @@ ParseOutcome ParseOptions(int argc, char** argv) {
     for (const std::string& operation : servicesFail) {
         if (!veldgrim::ParseServiceOperation(operation)) {
             std::cerr << "--services-fail: expected signin, player, open, commit, list or delete, "
-                         "got \"" << operation << "\"\n";
+                         "got \""
+                      << operation << "\"\n";
             return {std::nullopt, 2};
         }
     }

@@ -82,8 +82,7 @@ void Runner::InstallGameServices() {
     // A run that names none of the services' options plays without game services: nobody to
     // sign in, nothing reaches a cloud.
     const Options& o = options_;
-    if (!o.playerId && !o.cloudDirGiven && o.servicesLatency == 0 && o.servicesFail.empty())
-        return;
+    if (!o.playerId && !o.cloudDirGiven && o.servicesLatency == 0 && o.servicesFail.empty()) return;
     veldgrim::GameServicesConfig services;
     services.playerId = options_.playerId;
     services.cloudDir = options_.cloudDir;

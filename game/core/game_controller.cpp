@@ -48,8 +48,8 @@ MobileController& GameController::Mobile() {
     if (!mobile_) {
         vg::World& world = GetWorld();
         if (std::shared_ptr<GameServices> services = WorldServices(world))
-            mobile_ = std::make_unique<MobileController>(std::move(services),
-                                                         world.Config().dataDir);
+            mobile_ =
+                std::make_unique<MobileController>(std::move(services), world.Config().dataDir);
         else
             mobile_ = std::make_unique<MobileController>();
     }

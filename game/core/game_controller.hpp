@@ -13,7 +13,6 @@
 #include "game/core/achievement.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/singletons/singletons.hpp"
-#include "engine/core/ref.hpp"
 #include "game/core/storage_controller.hpp"
 #include "game/services/mobile_controller.hpp"
 

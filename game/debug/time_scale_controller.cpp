@@ -46,6 +46,4 @@ void TimeScaleController::Update() {
 
 using veldgrim::TimeScaleController;
 
-VG_COMPONENT(TimeScaleController, vg::Component) {
-    t.Method("Init", &TimeScaleController::Init);
-}
+VG_COMPONENT(TimeScaleController, vg::Component) { t.Method("Init", &TimeScaleController::Init); }

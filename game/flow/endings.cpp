@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/flow/finish_script.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
@@ -56,7 +57,9 @@ void EndingChoice::EndingChosen() {
     if (FakeFinishFinal* ending = FakeEnding.Get()) ending->BadEnding();
 }
 
-void EndingChoice::GetArtemisia() { FlowLinks::Of(GetWorld()).Add("Artemisia"); }
+void EndingChoice::GetArtemisia() {
+    if (Inventory* inventory = Inventory::Get()) inventory->AddItem("Artemisia");
+}
 
 void TrueEndMirror::Update() {
     if (!_DramaTimerOn) return;

@@ -11,6 +11,7 @@
 #include "game/flow/flow_links.hpp"
 #include "game/flow/player_go_to_finish.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
@@ -18,7 +19,8 @@
 namespace veldgrim {
 
 namespace {
-PathMover* HeroMover(vg::World& world) {
+// The mover of the scene object "Player" (not of whichever hero the usage rule asks for).
+PathMover* PlayerObjectMover(vg::World& world) {
     vg::SceneObject* player = world.Find("Player");
     return player ? player->GetComponent<PathMover>() : nullptr;
 }
@@ -29,15 +31,9 @@ void EnableInGameElements(vg::World& world, bool enabled) {
         ui->EnableElementsWhileFinishScript(enabled);
 }
 
-void FinishScript::FireHeroTrigger(vg::World& world, const std::string& trigger) {
-    if (PlayerCharacter* hero = PlayerCharacter::Find(world))
-        if (vg::Animator* animator = hero->Animator()) animator->SetTrigger(trigger);
-}
-
-void FinishScript::SetHeroItemToUse(vg::World& world, const std::string& objectName) {
-    PlayerCharacter* hero = PlayerCharacter::Find(world);
-    ChlopekUseItemWithAnimation* usage = hero ? hero->UseItemWithAnimation() : nullptr;
-    if (usage) usage->ItemToUse.Reset(world.Find(objectName));
+void FinishScript::SetHeroItemToUse(const std::string& objectName) const {
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage())
+        usage->ItemToUse.Reset(SceneObjectNamed(objectName));
 }
 
 void FinishScript::UseGoToFinish() {
@@ -45,24 +41,17 @@ void FinishScript::UseGoToFinish() {
     if (auto* walk = GoToFinish->GetComponent<PlayerGoToFinish>()) walk->Use();
 }
 
-bool FinishScript::IsActive() {
-    // The rule of every use reaction: the hero's hands are empty.
-    PlayerCharacter* hero = PlayerCharacter::Find(GetWorld());
-    PathMover* mover = hero ? hero->PathMover() : nullptr;
-    return !mover || !mover->HasHoldableItem();
-}
-
 void FinishScript::Use() {
-    vg::World& world = GetWorld();
+    UsableItem::Use();
     if (Captain) {
-        const FlowLinks& inventory = FlowLinks::Of(world);
-        if (!inventory.Holds("Gold")) {
-            FireHeroTrigger(world, "WhatToDo");
+        Inventory* inventory = Inventory::Get();
+        if (!inventory || !inventory->InInventory("Gold")) {
+            FireHeroTrigger("WhatToDo");
             return;
         }
-        FireHeroTrigger(world, "GiveMed");
-        SetHeroItemToUse(world, "Ship1");
-        inventory.Remove("Gold");
+        FireHeroTrigger("GiveMed");
+        SetHeroItemToUse("Ship1");
+        inventory->RemoveItem("Gold");
     }
     if (ClickToFinish) {
         Finished = true;
@@ -108,7 +97,7 @@ void FinishScript::OnFirstFinishedFrame() {
     _IsFinishedTriggered = true;
     EnableInGameElements(GetWorld(), false);
     if (!_InputDisabled) {
-        if (PathMover* mover = HeroMover(GetWorld())) mover->DisableInput = true;
+        if (PathMover* mover = PlayerObjectMover(GetWorld())) mover->DisableInput = true;
         _InputDisabled = true;
     }
 }
@@ -130,17 +119,18 @@ void FinishScript::LoadNextScene() {
     SceneLoader::LoadLevel(next);
 }
 
-bool FinishScript1::IsActive() {
-    return FinishScript::IsActive() && FlowLinks::Of(GetWorld()).Holds("Gold");
+bool FinishScript1::IsActive() const {
+    const Inventory* inventory = Inventory::Get();
+    return FinishScript::IsActive() && inventory && inventory->InInventory("Gold");
 }
 
 void FinishScript1::Use() {
     FinishScript::Use();
     vg::World& world = GetWorld();
-    SetHeroItemToUse(world, "Ship1");
-    FireHeroTrigger(world, "GiveMed");
+    SetHeroItemToUse("Ship1");
+    FireHeroTrigger("GiveMed");
     if (auto* area = GetComponent<vg::Collider2D>()) area->SetEnabled(false);
-    if (PathMover* mover = HeroMover(world)) mover->DisableInput = true;
+    if (PathMover* mover = PlayerObjectMover(world)) mover->DisableInput = true;
 }
 
 struct FinishScriptDescription {
@@ -174,8 +164,8 @@ struct FinishScriptDescription {
     }
 };
 
-VG_COMPONENT(FinishScript, vg::Component) { FinishScriptDescription::Describe(t); }
+VG_COMPONENT(FinishScript, UsableItem) { FinishScriptDescription::Describe(t); }
 VG_COMPONENT(FinishScript1, FinishScript) {}
-VG_COMPONENT(Fnish, vg::Component) { t.Method("Use", &Fnish::Use); }
+VG_COMPONENT(Fnish, UsableItem) {}
 
 }  // namespace veldgrim

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/interaction/usable_item.hpp"
 #include "game/walking/walking_links.hpp"
 
 namespace vg {
@@ -18,7 +19,7 @@ namespace veldgrim {
 
 class ShowMeEnding;
 
-class FinishScript : public vg::Component, public ArrivalUse, public LevelRestart {
+class FinishScript : public UsableItem, public LevelRestart {
   public:
     vg::Ref<vg::SceneObject> GoToFinish;  // carries a PlayerGoToFinish
     bool Finished = false;
@@ -31,7 +32,7 @@ class FinishScript : public vg::Component, public ArrivalUse, public LevelRestar
     std::string AchievementId;
     bool Achieveable = true;
     bool Achieved = false;
-    int SceneToLoad = 0;  // 0: the scene after this one
+    int SceneToLoad = 0;   // 0: the scene after this one
     bool Captain = false;  // the exit needs "Gold" handed over first
     bool ForceGoToFinish = false;
     bool EndingScene = false;  // the last scene: show an ending instead of loading
@@ -43,7 +44,6 @@ class FinishScript : public vg::Component, public ArrivalUse, public LevelRestar
     bool SkipMusicFadeOut = false;
 
     void Use() override;
-    virtual bool IsActive();
     // Bound to animation events.
     void FinishEvent() { Finished = true; }
     // Reloads the active scene at once, without the loading screen and without saving.
@@ -55,8 +55,8 @@ class FinishScript : public vg::Component, public ArrivalUse, public LevelRestar
     void Update() override;
 
   protected:
-    static void FireHeroTrigger(vg::World& world, const std::string& trigger);
-    static void SetHeroItemToUse(vg::World& world, const std::string& objectName);
+    // The hero's usage component applies the named object at the animation's key frame.
+    void SetHeroItemToUse(const std::string& objectName) const;
     void UseGoToFinish();
 
   private:
@@ -72,15 +72,12 @@ class FinishScript : public vg::Component, public ArrivalUse, public LevelRestar
 // The captain's exit that is available only once the hero holds "Gold".
 class FinishScript1 : public FinishScript {
   public:
-    bool IsActive() override;
+    bool IsActive() const override;
     void Use() override;
 };
 
 // A use reaction that does only what every reaction does.
-class Fnish : public vg::Component, public ArrivalUse {
-  public:
-    void Use() override {}
-};
+class Fnish : public UsableItem {};
 
 // Hides the scene's in-game interface through whatever implements it.
 void EnableInGameElements(vg::World& world, bool enabled);

@@ -1,15 +1,8 @@
 #pragma once
 // What the scene flow needs from subsystems that later issues build: the in-game interface (the
 // scene's UI controller hides its elements while a scene finishes), the collectables check that
-// decides the ending, and the inventory's item checks. Those classes implement the interfaces
-// below or fill the links of the world's FlowLinks service; until they do, an empty link answers
-// "no" and does nothing.
-#include <functional>
-#include <string>
-
-namespace vg {
-class World;
-}  // namespace vg
+// decides the ending, and the river scene's logic and water script. Those classes implement the
+// interfaces below; until one exists in the scene, the step that needs it is skipped.
 
 namespace veldgrim {
 
@@ -27,20 +20,18 @@ class TrueEndingSource {
     virtual bool TrueEndingChosen() const = 0;
 };
 
-struct FlowLinks {
-    static FlowLinks& Of(vg::World& world);
+// The river scene's logic as the raft building spot sees it.
+class RaftConstruction {
+  public:
+    virtual ~RaftConstruction() = default;
+    virtual bool IsRaftReadyForConstruct() const = 0;
+};
 
-    std::function<bool(const std::string&)> InInventory;     // Inventory.InInventory
-    std::function<void(const std::string&)> RemoveItem;      // Inventory.RemoveItem
-    std::function<void(const std::string&)> AddItem;         // Inventory.AddItem
-
-    bool Holds(const std::string& item) const { return InInventory && InInventory(item); }
-    void Remove(const std::string& item) const {
-        if (RemoveItem) RemoveItem(item);
-    }
-    void Add(const std::string& item) const {
-        if (AddItem) AddItem(item);
-    }
+// The water script as the floating finish sees it.
+class UnderWaterReport {
+  public:
+    virtual ~UnderWaterReport() = default;
+    virtual bool IsUnderWater() const = 0;
 };
 
 }  // namespace veldgrim

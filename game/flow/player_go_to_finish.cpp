@@ -33,7 +33,7 @@ void CheckPoint::OnTriggerEnter2D(vg::Collider2D& other) {
     death->CameraCheckpoint.Reset(children.empty() ? nullptr : children.front());
 }
 
-VG_COMPONENT(PlayerGoToFinish, vg::Component) {
+VG_COMPONENT(PlayerGoToFinish, UsableItem) {
     using P = PlayerGoToFinish;
     t.Field("FinishPosition", &P::FinishPosition);
     t.Field("DestDir", &P::DestDir);

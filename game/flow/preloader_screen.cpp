@@ -36,12 +36,18 @@ vg::Canvas* PreloaderScreen::Canvas() {
 void PreloaderScreen::Update() {
     if (vg::Canvas* canvas = Canvas(); canvas && !canvas->WorldCamera)
         canvas->WorldCamera.Reset(vg::Camera::Main(GetWorld()));
+    RefreshVisible();
+}
+
+void PreloaderScreen::RefreshVisible() {
     const vg::CanvasGroup* group = CanvasGroup.Get();
     IsVisible = group && std::abs(group->Alpha - 1.0f) < std::numeric_limits<float>::min();
 }
 
 void PreloaderScreen::Show() {
     if (vg::CanvasGroup* group = CanvasGroup.Get()) group->BlocksRaycasts = true;
+    // A show during an uncovering must not read the flag of the last opaque frame.
+    RefreshVisible();
     FadeTo(1);
 }
 

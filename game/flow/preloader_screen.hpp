@@ -39,6 +39,7 @@ class PreloaderScreen : public vg::Component {
   private:
     friend struct PreloaderScreenDescription;
     void FadeTo(float alpha);
+    void RefreshVisible();
 
     static inline vg::Ref<PreloaderScreen> instance_;
     vg::Ref<vg::Canvas> _Canvas;

@@ -29,7 +29,8 @@ void SplashScreen::Awake() {
     playedInWorld_ = GetWorld().Generation();
     _Index = 0;
     if (std::abs(duration) < std::numeric_limits<float>::min()) duration = kDefaultDuration;
-    _CurrentCanvasGroup = SplashScreenList.empty() ? vg::Ref<vg::CanvasGroup>() : SplashScreenList[0];
+    _CurrentCanvasGroup =
+        SplashScreenList.empty() ? vg::Ref<vg::CanvasGroup>() : SplashScreenList[0];
 }
 
 void SplashScreen::Start() {

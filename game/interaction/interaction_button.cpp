@@ -27,8 +27,8 @@ vg::Button* InteractionButton::Button() {
 Cooldown& InteractionButton::Cooldown() {
     if (!_Cooldown) {
         GameController* controller = GameController::Instance();
-        _Cooldown = std::make_unique<veldgrim::Cooldown>(controller ? *controller
-                                                                    : static_cast<Component&>(*this));
+        _Cooldown = std::make_unique<veldgrim::Cooldown>(
+            controller ? *controller : static_cast<Component&>(*this));
     }
     return *_Cooldown;
 }
@@ -129,7 +129,8 @@ void InteractionButton::OnCooldownEnded() {
 
 vg::Routine InteractionButton::FadeIn() {
     vg::TweenHandle fade;
-    if (vg::Graphic* picture = FadedPicture()) fade = FadeAlpha(GetWorld(), picture, 1, kFadeSeconds);
+    if (vg::Graphic* picture = FadedPicture())
+        fade = FadeAlpha(GetWorld(), picture, 1, kFadeSeconds);
     // A named awaiter: GCC 12 frees a temporary one with a capturing lambda twice.
     vg::WaitUntil faded{[fade] { return !fade.IsActive(); }};
     co_await faded;

@@ -84,8 +84,8 @@ void SpriteHiglightController::Highlight(const std::string& objName,
     StartRoutine(GlowRoutine(objName, std::move(parts)));
 }
 
-vg::Routine SpriteHiglightController::GlowRoutine(std::string objName,
-                                                  std::vector<vg::Ref<InteractiveHighlight>> parts) {
+vg::Routine SpriteHiglightController::GlowRoutine(
+    std::string objName, std::vector<vg::Ref<InteractiveHighlight>> parts) {
     vg::SpriteRenderer* first = parts.front() ? parts.front()->SpriteRenderer() : nullptr;
     vg::MaterialPtr remembered = first ? first->SharedMaterial() : _SharedMaterial;
     const float strength = TuningOptions::Current().DragHighlightStrength();

@@ -8,12 +8,17 @@
 #include "game/core/helpers/game_log.hpp"
 #include "game/input/cursor_controller.hpp"
 #include "game/interaction/clickable_item.hpp"
+#include "game/inventory/inventory_input.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 
-void UsableItem::Use() { CursorController::SettingFrame = true; }
+void UsableItem::Use() {
+    CursorController::SettingFrame = true;
+    for (InventoryInput* icon : GetWorld().FindObjectsOfType<InventoryInput>())
+        icon->SetDisplayScale({1.0f, 1.0f, 0.0f});
+}
 
 bool UsableItem::IsActive() const {
     const PathMover* mover = HeroMover();

@@ -13,7 +13,6 @@
 #include "game/inventory/inventory_links.hpp"
 #include "game/walking/hero/chlopek_movement_enable.hpp"
 #include "game/walking/hero/player_character.hpp"
-#include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 
@@ -46,7 +45,8 @@ void InventoryDragAndDrop::Awake() {
 
 void InventoryDragAndDrop::Update() {
     InventoryInput* input = Input();
-    PlayerCharacter* hero = PlayerCharacter::Find(GetWorld());
+    if (!_Hero) _Hero.Reset(PlayerCharacter::Find(GetWorld()));
+    const PlayerCharacter* hero = _Hero.Get();
     const ChlopekMovementEnable* movement = hero ? hero->Movement() : nullptr;
     if (!input || !movement) return;
     if (movement->MovementEnabled)
@@ -158,8 +158,10 @@ void InventoryDragAndDrop::FindAreaUnder(glm::vec2 screen) {
 }
 
 void InventoryDragAndDrop::ReleasePlayFieldInput() {
-    if (PathMover* mover = HeroMover(GetWorld())) mover->DisableInput = false;
-    SetSwipeTracking(GetWorld(), true);
+    if (InventoryInput* input = Input())
+        input->ReleasePlayFieldInput();
+    else
+        SetSwipeTracking(GetWorld(), true);
 }
 
 void InventoryDragAndDrop::RestoreIcon() {

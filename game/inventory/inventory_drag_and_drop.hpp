@@ -19,6 +19,7 @@ class Image;
 namespace veldgrim {
 
 class InventoryInput;
+class PlayerCharacter;
 
 class InventoryDragAndDrop : public vg::Component,
                              public vg::IBeginDragHandler,
@@ -54,7 +55,7 @@ class InventoryDragAndDrop : public vg::Component,
     vg::Routine Settle();
     void FollowFinger(glm::vec2 screen);
     void FindAreaUnder(glm::vec2 screen);
-    // The hero's taps and the swipe tracker back on.
+    // The hero's taps as the icon's press found them, and the swipe tracker back on.
     void ReleasePlayFieldInput();
     // The drag picture away, the icon and (if it was shown) its count label back.
     void RestoreIcon();
@@ -68,6 +69,8 @@ class InventoryDragAndDrop : public vg::Component,
     bool _WasTextActive = false;
     vg::Ref<InventoryInput> _InventoryInput;
     vg::Ref<vg::Image> _DragContainerCopy;
+    // Whose movement decides whether the icon takes taps.
+    vg::Ref<PlayerCharacter> _Hero;
     // This icon's drag or its drop's settling is what the class-level flags stand for.
     bool _OwnsDrag = false;
 };

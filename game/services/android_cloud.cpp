@@ -28,12 +28,12 @@ void AndroidCloud::Load() { OpenSnapshot(std::string(SnapshotName)); }
 
 void AndroidCloud::SaveSnapshot(const std::string& name, const std::string& gameData,
                                 double timePlayed) {
-    // The chain only talks to the services and the log, so it may outlive this object; the
-    // services are held for it.
-    std::shared_ptr<GameServices> services = services_;
-    services->Open(
+    // The chain only talks to the services and the log, so it may outlive this object. It holds
+    // the services weakly: its steps wait inside them, and services gone end the chain.
+    std::weak_ptr<GameServices> weak = services_;
+    services_->Open(
         name, true, ConflictPolicy::LongestPlaytime,
-        [services, gameData, timePlayed](const OpenResult& opened) {
+        [weak, gameData, timePlayed](const OpenResult& opened) {
             if (!opened.success) {
                 vg::log::Error("Saving snapshot failed: " + opened.message);
                 return;
@@ -41,20 +41,23 @@ void AndroidCloud::SaveSnapshot(const std::string& name, const std::string& game
             vg::log::Info("Snapshot retrieved. Saving data...");
             std::shared_ptr<Snapshot> snapshot = opened.snapshot;
             snapshot->WriteBytes(gameData);
-            services->TakeScreenshot(
-                kCoverSize, [services, snapshot, timePlayed](std::shared_ptr<vg::Surface> cover) {
-                    SnapshotMetadataChange change;
-                    change.description = std::string(SnapshotName);
-                    change.playedTimeMillis = PlayedTimeMillis(timePlayed);
-                    change.progressValue = 1;
-                    change.cover = std::move(cover);
-                    services->CommitAndClose(snapshot, change, [](const CommitResult& committed) {
-                        if (committed.success)
-                            vg::log::Info("Save successful!");
-                        else
-                            vg::log::Error("Commiting snapshot failed: " + committed.message);
+            if (auto services = weak.lock())
+                services->TakeScreenshot(
+                    kCoverSize, [weak, snapshot, timePlayed](std::shared_ptr<vg::Surface> cover) {
+                        auto later = weak.lock();
+                        if (!later) return;
+                        SnapshotMetadataChange change;
+                        change.description = std::string(SnapshotName);
+                        change.playedTimeMillis = PlayedTimeMillis(timePlayed);
+                        change.progressValue = 1;
+                        change.cover = std::move(cover);
+                        later->CommitAndClose(snapshot, change, [](const CommitResult& committed) {
+                            if (committed.success)
+                                vg::log::Info("Save successful!");
+                            else
+                                vg::log::Error("Commiting snapshot failed: " + committed.message);
+                        });
                     });
-                });
         });
 }
 

@@ -62,24 +62,29 @@ void AndroidPopupBase::Show() {
     world->App().ShowAlert(CreateDialog());
 }
 
+namespace {
+
+// The rating prompt's answers that are given for good: the flag is set and saved at once.
+void AnswerForGood(void (GameState::*set)(bool), const char* line) {
+    GameController* controller = Controller();
+    if (!controller) return;
+    (controller->GetGameState().*set)(true);
+    controller->SaveGame();
+    vg::log::Info(line);
+}
+
+}  // namespace
+
 RateUsPopup::RateUsPopup() {
     AddOnPositive([] {
+        AnswerForGood(&GameState::SetIsRated, "The game was rated!");
         GameController* controller = Controller();
-        if (!controller) return;
-        controller->GetGameState().SetIsRated(true);
-        controller->SaveGame();
-        vg::log::Info("The game was rated!");
         const std::string address = StorePageAddress();
-        if (address.empty() || !controller->GetWorld().App().OpenUrl(address))
+        if (!controller || address.empty() || !controller->GetWorld().App().OpenUrl(address))
             vg::log::Error("The store page could not be opened");
     });
-    AddOnNegative([] {
-        GameController* controller = Controller();
-        if (!controller) return;
-        controller->GetGameState().SetIsRatingDeclined(true);
-        controller->SaveGame();
-        vg::log::Info("No thanks. Don't want to rate.");
-    });
+    AddOnNegative(
+        [] { AnswerForGood(&GameState::SetIsRatingDeclined, "No thanks. Don't want to rate."); });
     AddOnNeutral([] {
         GameController* controller = Controller();
         if (!controller) return;

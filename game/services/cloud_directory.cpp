@@ -171,7 +171,8 @@ std::optional<std::vector<SnapshotMetadata>> CloudDirectory::ListSnapshots(
         std::string readError;
         auto snapshot = ReadSnapshot(player, name, &readError);
         if (!snapshot) {
-            if (error) *error = readError.empty() ? entry.path().string() + ": unreadable" : readError;
+            if (error)
+                *error = readError.empty() ? entry.path().string() + ": unreadable" : readError;
             return std::nullopt;
         }
         list.push_back(std::move(snapshot->metadata));
@@ -198,8 +199,8 @@ bool CloudDirectory::DeleteSnapshot(const std::string& player, const std::string
     for (const char* suffix : {kMetadataSuffix, kContentsSuffix, kCoverSuffix}) {
         fs::remove(WithSuffix(base, suffix), ec);
         if (ec) {
-            if (error) *error = "cannot delete " + WithSuffix(base, suffix).string() + ": " +
-                                ec.message();
+            if (error)
+                *error = "cannot delete " + WithSuffix(base, suffix).string() + ": " + ec.message();
             return false;
         }
     }

@@ -25,8 +25,8 @@ struct SnapshotMetadata {
     std::string description;
     long long playedTimeMillis = 0;
     long long progressValue = 0;
-    long long created = 0;  // order of creation among the player's snapshots
-    long long version = 0;  // raised by every commit
+    long long created = 0;             // order of creation among the player's snapshots
+    long long version = 0;             // raised by every commit
     std::filesystem::path coverImage;  // empty while no cover was committed
 };
 

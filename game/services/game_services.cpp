@@ -88,8 +88,8 @@ GameServices::~GameServices() = default;
 
 void GameServices::Later(std::function<void()> answer) {
     const vg::Time& time = world_.GetTime();
-    pending_.push_back({time.frameCount, time.unscaledTime + config_.latencySeconds,
-                        std::move(answer)});
+    pending_.push_back(
+        {time.frameCount, time.unscaledTime + config_.latencySeconds, std::move(answer)});
 }
 
 void GameServices::Deliver() {
@@ -127,8 +127,8 @@ void GameServices::RememberAccount(const std::optional<std::string>& account) {
     fs::create_directories(config_.deviceDir, ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << *account << "\n";
-    if (!out) vg::log::Error("Game services: cannot remember the signed-in account in " +
-                             file.string());
+    if (!out)
+        vg::log::Error("Game services: cannot remember the signed-in account in " + file.string());
 }
 
 void GameServices::SilentSignIn(std::function<void(const SignInResult&)> done) {
@@ -235,8 +235,8 @@ void GameServices::ShowSelectSnapshot(const std::string& title) {
         if (!self) return;
         ScreenIntent intent;
         intent.title = title;
-        if (!list.success) intent.lines.push_back("The saved games cannot be listed: " +
-                                                  list.message);
+        if (!list.success)
+            intent.lines.push_back("The saved games cannot be listed: " + list.message);
         for (const SnapshotMetadata& m : list.snapshots)
             intent.lines.push_back(m.uniqueName + " - " + m.description + " - " +
                                    std::to_string(m.playedTimeMillis / 1000) + " s played");
@@ -250,8 +250,8 @@ void GameServices::ShowSelectSnapshot(const std::string& title) {
 void GameServices::Open(const std::string& name, bool createIfMissing, ConflictPolicy policy,
                         std::function<void(const OpenResult&)> done) {
     OpenResult result;
-    std::string error = Fails(ServiceOperation::Open) ? Forced(ServiceOperation::Open)
-                                                      : SignedInError();
+    std::string error =
+        Fails(ServiceOperation::Open) ? Forced(ServiceOperation::Open) : SignedInError();
     if (error.empty()) error = CloudDirectory::CheckName("the snapshot name", name);
     if (error.empty()) {
         std::string readError;
@@ -292,8 +292,8 @@ void GameServices::CommitAndClose(const std::shared_ptr<Snapshot>& snapshot,
     } else {
         snapshot->closed_ = true;
         std::string error;
-        const auto stored = cloud_.ReadSnapshot(snapshot->player_,
-                                                snapshot->metadata_.uniqueName, &error);
+        const auto stored =
+            cloud_.ReadSnapshot(snapshot->player_, snapshot->metadata_.uniqueName, &error);
         const bool changedSinceOpen =
             stored ? snapshot->openedVersion_ != stored->metadata.version : false;
         // A version committed by another writer since this one was opened: the policy keeps the
@@ -315,8 +315,8 @@ void GameServices::CommitAndClose(const std::shared_ptr<Snapshot>& snapshot,
             next.metadata.created =
                 stored ? stored->metadata.created : cloud_.NextCreated(snapshot->player_);
             next.contents = snapshot->contents_;
-            result.success = cloud_.WriteSnapshot(snapshot->player_, next, change.cover.get(),
-                                                  &result.message);
+            result.success =
+                cloud_.WriteSnapshot(snapshot->player_, next, change.cover.get(), &result.message);
         }
     }
     Later([done = std::move(done), result] { done(result); });
@@ -411,7 +411,8 @@ std::shared_ptr<vg::Surface> ScaledToFit(const vg::Surface& image, int maxSize) 
     auto out = std::make_shared<vg::Surface>(w, h);
     for (int y = 0; y < h; ++y) {
         const int y0 = static_cast<int>(y * factor);
-        const int y1 = std::max(y0 + 1, std::min(image.Height(), static_cast<int>((y + 1) * factor)));
+        const int y1 =
+            std::max(y0 + 1, std::min(image.Height(), static_cast<int>((y + 1) * factor)));
         for (int x = 0; x < w; ++x) {
             const int x0 = static_cast<int>(x * factor);
             const int x1 =
@@ -426,10 +427,10 @@ std::shared_ptr<vg::Surface> ScaledToFit(const vg::Surface& image, int maxSize) 
                     sum[3] += p.a;
                 }
             const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
-            out->SetPixel(x, y,
-                          vg::Rgba8(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
-                                    static_cast<uint8_t>(sum[2] / n),
-                                    static_cast<uint8_t>(sum[3] / n)));
+            out->SetPixel(
+                x, y,
+                vg::Rgba8(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                          static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)));
         }
     }
     return out;

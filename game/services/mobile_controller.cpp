@@ -86,8 +86,8 @@ void MobileController::UnlockAchievement(Achievement achievement) {
     if (!services_) return;
     const std::string& id = AchievementIds::Of(achievement, dataDir_);
     if (id.empty()) {
-        vg::log::Error("No services id for the achievement " +
-                       std::string(EnumName(achievement)) + ": it is not reported");
+        vg::log::Error("No services id for the achievement " + std::string(EnumName(achievement)) +
+                       ": it is not reported");
         return;
     }
     services_->UnlockAchievement(id);

@@ -25,8 +25,7 @@ const nlohmann::json& Member(const nlohmann::json& object, const std::string& po
     return *it;
 }
 
-const std::string& Text(const nlohmann::json& object, const std::string& pointer,
-                        const char* key) {
+const std::string& Text(const nlohmann::json& object, const std::string& pointer, const char* key) {
     return Member(object, pointer, key, nlohmann::json::value_t::string, "a string")
         .get_ref<const std::string&>();
 }
@@ -40,8 +39,7 @@ ServicesData Parse(const nlohmann::json& root) {
         Member(root, "", "achievements", nlohmann::json::value_t::array, "an array");
     if (list.size() != kAchievementCount)
         throw BadValue{"/achievements", "expected " + std::to_string(kAchievementCount) +
-                                            " achievements, found " +
-                                            std::to_string(list.size())};
+                                            " achievements, found " + std::to_string(list.size())};
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string pointer = vg::JsonPointerChild("/achievements", i);
         const nlohmann::json& entry = list[i];

@@ -39,7 +39,8 @@ ServicesScreen& ServicesScreen::Show(vg::World& world, const ScreenIntent& inten
     canvas->MatchWidthOrHeight = 1;
     root.AddComponent<vg::GraphicRaycaster>();
 
-    auto* panel = Stretched(world, "Panel", root, glm::vec2(0.0f)).Object().AddComponent<vg::Image>();
+    auto* panel =
+        Stretched(world, "Panel", root, glm::vec2(0.0f)).Object().AddComponent<vg::Image>();
     panel->Color = {0.05f, 0.06f, 0.1f, 0.92f};  // catches every tap over the game
 
     std::string content = "<size=40>" + intent.title + "</size>\n";

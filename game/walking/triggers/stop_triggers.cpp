@@ -34,12 +34,9 @@ VG_COMPONENT(PlayerStopper, vg::Component) {
 
 VG_COMPONENT(StopsOnEdge, vg::Component) { t.Method("StopOnEdge", &StopsOnEdge::StopOnEdge); }
 
-VG_COMPONENT(OnEdgeStopper, vg::Component) {
-    t.Method("StopOnEdge", &OnEdgeStopper::StopOnEdge);
-    t.Method("Use", &OnEdgeStopper::Use);
-}
+VG_COMPONENT(OnEdgeStopper, UsableItem) { t.Method("StopOnEdge", &OnEdgeStopper::StopOnEdge); }
 
-VG_COMPONENT(LadderGoToOverride, vg::Component) {
+VG_COMPONENT(LadderGoToOverride, UsableItem) {
     t.Field("DisablesSelf", &LadderGoToOverride::DisablesSelf);
     t.Method("Use", &LadderGoToOverride::Use);
 }

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"
-#include "game/walking/walking_links.hpp"
+#include "game/interaction/usable_item.hpp"
 
 namespace veldgrim {
 
@@ -26,15 +26,14 @@ class StopsOnEdge : public vg::Component {
     void StopOnEdge(const std::string& /*edgeName*/) {}
 };
 
-// Closes the way beyond the chest once the hero has stopped at it.
-class OnEdgeStopper : public vg::Component, public ArrivalUse {
+// Closes the way beyond the chest once the hero has stopped at it. Its use is the base one.
+class OnEdgeStopper : public UsableItem {
   public:
     void StopOnEdge(const std::string& edgeName);
-    void Use() override {}
 };
 
 // A go-to point of a ladder whose use does nothing but may switch itself off.
-class LadderGoToOverride : public vg::Component, public ArrivalUse {
+class LadderGoToOverride : public UsableItem {
   public:
     bool DisablesSelf = false;
     void Use() override;

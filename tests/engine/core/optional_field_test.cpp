@@ -25,10 +25,12 @@ VG_COMPONENT(OptionalFields, vg::Component) {
 TEST(EngineOptionalField, ReadsAbsentNullEmptyAndFullValuesAndClonesThem) {
     vg::World world;
     std::string error;
-    ASSERT_TRUE(world.Scenes().LoadSceneFile(vg::test::Fixture("scenes/optional_fields.json"), -1,
-                                             &error))
+    ASSERT_TRUE(
+        world.Scenes().LoadSceneFile(vg::test::Fixture("scenes/optional_fields.json"), -1, &error))
         << error;
-    auto fields = [&](const char* name) { return world.Find(name)->GetComponent<OptionalFields>(); };
+    auto fields = [&](const char* name) {
+        return world.Find(name)->GetComponent<OptionalFields>();
+    };
     EXPECT_FALSE(fields("Absent")->Marks.has_value());
     EXPECT_FALSE(fields("None")->Marks.has_value());
     ASSERT_TRUE(fields("Empty")->Marks.has_value());

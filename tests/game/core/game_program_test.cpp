@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/preferences.hpp"
+#include "tests/game/core/game_launch.hpp"
 
 namespace {
 
@@ -27,25 +28,10 @@ constexpr const char* kFirstLaunchProgress =
     "\\\"IsRated\\\":false,\\\"IsRatingDeclined\\\":false,\\\"PopUpDisplayedTimes\\\":0,"
     "\\\"GameRuns\\\":1,\\\"PlayerId\\\":\\\"\\\",\\\"TimePlayed\\\":0.0,\\\"_LastScene\\\":0}\"}";
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
+using veldgrim::test::ProgramRun;
 
-// The device language comes from the environment: this one has none, so the game takes English.
 ProgramRun RunGame(const fs::path& saveDir, const std::string& extra = "") {
-    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C " +
-                                std::string(VELDGRIM_BINARY) + " --headless --save-dir " +
-                                saveDir.string() + " --frames 5 " + extra + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return veldgrim::test::RunProgram(saveDir, "--frames 5 " + extra);
 }
 
 class GameProgramSceneTest : public ::testing::Test {

@@ -36,7 +36,9 @@ struct EndingRun {
         run.Get<EndingChoice>("Ending Choice").EndingChosen();
     }
     FinishScript& Finish(const char* name) { return run.Get<FinishScript>(name); }
-    const std::vector<std::string>& Companion() { return run.Get<test::FakeCompanion>("Zula").calls; }
+    const std::vector<std::string>& Companion() {
+        return run.Get<test::FakeCompanion>("Zula").calls;
+    }
     bool Achieved(Achievement a) {
         const GameState& state = run.Controller().GetGameState();
         return state.GetAchievements()[static_cast<size_t>(a)];
@@ -91,8 +93,7 @@ TEST(EndingSceneTest, TheEndingFinishShowsItsPictureInsteadOfLoading) {
     for (bool good : {true, false}) {
         SCOPED_TRACE(good ? "good ending" : "bad ending");
         EndingRun ending(good);
-        auto& ending_final =
-            ending.run.Get<FakeFinishFinal>(good ? "True Finish" : "Fake Finish");
+        auto& ending_final = ending.run.Get<FakeFinishFinal>(good ? "True Finish" : "Fake Finish");
         good ? ending_final.GoodEnding() : ending_final.BadEnding();
         vg::World& world = ending.run.World();
         auto& ambient = ending.run.Get<vg::AudioSource>("Ambient");

@@ -10,9 +10,9 @@
 #include "game/audio/music_controller.hpp"
 #include "game/flow/cutscene_helpers.hpp"
 #include "game/flow/finish_script.hpp"
-#include "game/flow/flow_links.hpp"
 #include "game/flow/player_go_to_finish.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/walking/hero/chlopek_is_die.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 #include "game/walking/path_mover.hpp"
@@ -121,17 +121,15 @@ TEST(FinishSceneTest, TheCaptainsExitNeedsGold) {
         SCOPED_TRACE(c.hasGold ? "with Gold" : "without Gold");
         FlowWorld run;
         run.Start(2);
-        std::vector<std::string> removed;
-        FlowLinks& inventory = FlowLinks::Of(run.World());
-        inventory.InInventory = [&](const std::string& item) { return c.hasGold && item == "Gold"; };
-        inventory.RemoveItem = [&](const std::string& item) { removed.push_back(item); };
+        Inventory& inventory = run.Get<Inventory>("Inventory");
+        if (c.hasGold) inventory.AddItem("Gold");
         FinishScript& finish = Exit(run);
         finish.Captain = true;
 
         finish.Use();
         EXPECT_TRUE(HeroTriggered(run, c.heroTrigger));
         EXPECT_EQ(finish.Finished, c.finished);
-        EXPECT_EQ(removed, c.hasGold ? std::vector<std::string>{"Gold"} : std::vector<std::string>{});
+        EXPECT_FALSE(inventory.InInventory("Gold")) << "handed over, or never held";
         auto& usage = run.Get<ChlopekUseItemWithAnimation>("Body");
         EXPECT_EQ(usage.ItemToUse.Get(), c.hasGold ? run.World().Find("Ship1") : nullptr);
         run.Frames(60);
@@ -139,14 +137,23 @@ TEST(FinishSceneTest, TheCaptainsExitNeedsGold) {
     }
 }
 
+TEST(FinishSceneTest, TheHeroArrivingAtTheExitUsesIt) {
+    FlowWorld run;
+    run.Start(2);
+    vg::SceneObject* exit = run.World().Find("Exit");
+    run.Get<PathMover>("Player").GoToPosition(exit->GetTransform().Position(), exit);
+    run.FramesUntil([&] { return Exit(run).Finished; }, 240);
+    EXPECT_TRUE(Exit(run).Finished);
+    run.FramesUntil(Loading);
+    EXPECT_EQ(SceneLoader::Instance()->LoadingScene(), 3);
+}
+
 TEST(FinishSceneTest, TheGoldExitIsOfferedOnlyWithGoldAndClosesItsArea) {
     FlowWorld run;
     run.Start(2);
-    bool hasGold = false;
-    FlowLinks::Of(run.World()).InInventory = [&](const std::string&) { return hasGold; };
     auto* exit = run.World().Find("Exit")->AddComponent<FinishScript1>();
     EXPECT_FALSE(exit->IsActive());
-    hasGold = true;
+    run.Get<Inventory>("Inventory").AddItem("Gold");
     EXPECT_TRUE(exit->IsActive());
     exit->Captain = false;
     exit->Use();

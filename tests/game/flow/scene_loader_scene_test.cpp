@@ -135,6 +135,22 @@ TEST(SceneLoaderSceneTest, ABrokenSceneLeavesTheRunningOneAndItsProgress) {
     EXPECT_FALSE(Loader().IsLoading());
 }
 
+TEST(SceneLoaderSceneTest, ALoadRightAfterALoadWaitsForTheCoverAgain) {
+    FlowWorld run;
+    run.Start(1);
+    SceneLoader::LoadLevel(2);
+    FinishLoad(run);
+    ASSERT_EQ(run.ActiveIndex(), 2);
+    // The cover has started to lift; the next load must not save or load under a lifting cover.
+    SceneLoader::LoadLevel(3);
+    const int covering = run.FramesUntil([] { return PreloaderScreen::Instance()->IsVisible; });
+    EXPECT_GE(covering, 30);
+    EXPECT_EQ(run.ActiveIndex(), 2);
+    FinishLoad(run);
+    EXPECT_EQ(run.ActiveIndex(), 3);
+    EXPECT_TRUE(run.Get<FlowProbe>("Probe").coveredAtAwake);
+}
+
 TEST(SceneLoaderSceneTest, AnIndexOutsideTheListChangesNothing) {
     FlowWorld run;
     run.Start(2);

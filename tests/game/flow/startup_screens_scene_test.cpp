@@ -23,8 +23,8 @@ using test::FlowWorld;
 void LoadFixture(FlowWorld& run, const std::string& name) {
     run.Frames(1);
     std::string error;
-    ASSERT_TRUE(run.World().Scenes().LoadSceneFile(test::FlowFixtures() / "scenes" / name, -1,
-                                                   &error))
+    ASSERT_TRUE(
+        run.World().Scenes().LoadSceneFile(test::FlowFixtures() / "scenes" / name, -1, &error))
         << error;
 }
 
@@ -136,7 +136,8 @@ TEST(StartupScreensSceneTest, TheQuoteClosesToBlackAfterItsTime) {
 }
 
 TEST(StartupScreensSceneTest, TheMenuCamerasRightEdgeSitsAtMaxOffsetOnAnyScreen) {
-    for (glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2400, 1080}}) {
+    for (glm::ivec2 screen :
+         {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         FlowWorld run;
         run.World().App().SetScreenSize(screen);

@@ -22,10 +22,10 @@ struct CursorCase {
 
 void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableCursorTest : public ::testing::TestWithParam<CursorCase> {};
+class ClickableCursorShapeSceneTest : public ::testing::TestWithParam<CursorCase> {};
 
 // The cursor reads the real clickable under the pointer.
-TEST_P(ClickableCursorTest, CursorShapeFollowsTheClickable) {
+TEST_P(ClickableCursorShapeSceneTest, CursorShapeFollowsTheClickable) {
     const CursorCase& c = GetParam();
     InteractionScene scene("clickables.json");
     CursorController* cursor = CursorController::Instance();
@@ -39,28 +39,29 @@ TEST_P(ClickableCursorTest, CursorShapeFollowsTheClickable) {
 void PickUpLever(InteractionScene& s) { s.Clickable("Lever").PickUp = true; }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, ClickableCursorTest,
-    ::testing::Values(
-        CursorCase{"Nothing", [](InteractionScene&) {}, {7, -4}, CursorType::Default},
-        CursorCase{"Action", [](InteractionScene&) {}, {4, 2}, CursorType::Action},
-        CursorCase{"PickUpActive", PickUpLever, {4, 2}, CursorType::PickUpActive},
-        CursorCase{"PickUpInactiveReaction",
-                   [](InteractionScene& s) {
-                       PickUpLever(s);
-                       s.Reaction("Lever").Active = false;
-                   },
-                   {4, 2},
-                   CursorType::PickUpInactive},
-        CursorCase{"NotHighlighted",
-                   [](InteractionScene& s) {
-                       PickUpLever(s);
-                       s.Clickable("Lever").HighlightCursor = false;
-                   },
-                   {4, 2},
-                   CursorType::Action},
-        // Without a reaction a pick-up counts as active.
-        CursorCase{"PickUpWithoutReaction", [](InteractionScene&) {}, {-7, -4},
-                   CursorType::PickUpActive}),
+    Shapes, ClickableCursorShapeSceneTest,
+    ::testing::Values(CursorCase{"Nothing", [](InteractionScene&) {}, {7, -4}, CursorType::Default},
+                      CursorCase{"Action", [](InteractionScene&) {}, {4, 2}, CursorType::Action},
+                      CursorCase{"PickUpActive", PickUpLever, {4, 2}, CursorType::PickUpActive},
+                      CursorCase{"PickUpInactiveReaction",
+                                 [](InteractionScene& s) {
+                                     PickUpLever(s);
+                                     s.Reaction("Lever").Active = false;
+                                 },
+                                 {4, 2},
+                                 CursorType::PickUpInactive},
+                      CursorCase{"NotHighlighted",
+                                 [](InteractionScene& s) {
+                                     PickUpLever(s);
+                                     s.Clickable("Lever").HighlightCursor = false;
+                                 },
+                                 {4, 2},
+                                 CursorType::Action},
+                      // Without a reaction a pick-up counts as active.
+                      CursorCase{"PickUpWithoutReaction",
+                                 [](InteractionScene&) {},
+                                 {-7, -4},
+                                 CursorType::PickUpActive}),
     [](const auto& p) { return p.param.name; });
 
 TEST(ClickableCursorSceneTest, HoverSetsAndClearsTheCursorFlags) {

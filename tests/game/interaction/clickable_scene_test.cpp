@@ -41,6 +41,18 @@ TEST(ClickableSceneTest, TapWalksToTheApproachPointAndUsesTheReactionOnArrival) 
     EXPECT_TRUE(lever.IsActive);
 }
 
+// The walking relays are reactions too: the ladder's go-to override is used on arrival.
+TEST(ClickableSceneTest, ArrivalReachesAWalkingRelayThatIsAReaction) {
+    InteractionScene scene("clickables.json");
+    vg::Ref<vg::SceneObject> ladder(&scene.Object("Ladder"));
+    vg::log::Capture capture;
+    scene.Tap({6, 2});
+    scene.WalkToEnd();
+    EXPECT_NEAR(scene.HeroPosition().x, 6.0f, 1e-4f);
+    EXPECT_TRUE(capture.Contains("HNIAH I am tricky!"));
+    EXPECT_FALSE(ladder->ActiveSelf()) << "DisablesSelf";
+}
+
 // A refused tap: the hero walks to the clickable's approach point and shrugs, through the real
 // GetBestTransform.
 TEST(ClickableSceneTest, RefusedTapWalksToTheApproachPointAndShrugs) {
@@ -54,6 +66,66 @@ TEST(ClickableSceneTest, RefusedTapWalksToTheApproachPointAndShrugs) {
     EXPECT_EQ(scene.Hero().MyAnimator()->GetCurrentState().name, "WhatToDo");
 }
 
+struct ShrugCase {
+    std::string name;
+    std::function<void(ClickableItem&)> arrange;
+    float walksToX;
+    bool shrugs;
+};
+
+void PrintTo(const ShrugCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickableShrugSceneTest : public ::testing::TestWithParam<ShrugCase> {};
+
+// The crate refuses (its second reaction is inactive). A tap off its centre tells its go-to point
+// (x -6) from the tapped point (x -5.6).
+TEST_P(ClickableShrugSceneTest, RefusedTapWalksAndShrugsAsTheClickableAsks) {
+    const ShrugCase& c = GetParam();
+    InteractionScene scene("clickables.json");
+    c.arrange(scene.Clickable("Crate"));
+    scene.Tap({-5.6f, 3.5f});
+    scene.WalkToEnd();
+    EXPECT_NEAR(scene.HeroPosition().x, c.walksToX, 1e-4f);
+    scene.Frames(2);
+    EXPECT_EQ(scene.Hero().MyAnimator()->GetCurrentState().name == "WhatToDo", c.shrugs);
+    for (test::ReactionProbe* reaction : scene.Object("Crate").GetComponents<test::ReactionProbe>())
+        EXPECT_EQ(reaction->uses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ClickableShrugSceneTest,
+    ::testing::Values(ShrugCase{"ToTheGoToPoint", [](ClickableItem&) {}, -6.0f, true},
+                      ShrugCase{"WhatToDoAnimationOff",
+                                [](ClickableItem& c) { c.WhatToDoAnimationOff = true; }, -5.6f,
+                                false},
+                      ShrugCase{"IgnoreIfInactive",
+                                [](ClickableItem& c) { c.IgnoreIfInactive = true; }, -5.6f, false},
+                      ShrugCase{"UseGoToOnWhatToDoClearedByAScript",
+                                [](ClickableItem& c) { c.UseGoToOnWhatToDo = false; }, -5.6f,
+                                true}),
+    [](const auto& p) { return p.param.name; });
+
+TEST(ClickableSceneTest, BothReactionsMustBeActiveAndOnlyTheFirstIsUsed) {
+    InteractionScene scene("clickables.json");
+    std::vector<test::ReactionProbe*> reactions =
+        scene.Object("Crate").GetComponents<test::ReactionProbe>();
+    ASSERT_EQ(reactions.size(), 2u);
+    reactions[1]->Active = true;
+    ASSERT_TRUE(scene.Clickable("Crate").OnClick());
+    scene.WalkToEnd();
+    EXPECT_EQ(reactions[0]->uses, 1);
+    EXPECT_EQ(reactions[1]->uses, 0);
+}
+
+TEST(ClickableSceneTest, TorturerSceneRecordsTheObjectTheHeroGoesTo) {
+    InteractionScene scene("clickables.json");
+    scene.Hero().IsTorturerScene = true;
+    EXPECT_FALSE(scene.Clickable("Crate").OnClick());
+    EXPECT_EQ(scene.Hero().ObjectPlayerIsGoingTo.Get(), nullptr) << "not for a refused tap";
+    EXPECT_TRUE(scene.Clickable("Lever").OnClick());
+    EXPECT_EQ(scene.Hero().ObjectPlayerIsGoingTo.Get(), &scene.Object("Lever"));
+}
+
 struct RefusalCase {
     std::string name;
     std::string object;
@@ -64,9 +136,9 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+class ClickableRefusalSceneTest : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(ClickableRefusalTest, OnClickTakesOrRefusesTheTap) {
+TEST_P(ClickableRefusalSceneTest, OnClickTakesOrRefusesTheTap) {
     const RefusalCase& c = GetParam();
     InteractionScene scene("clickables.json");
     c.arrange(scene);
@@ -75,7 +147,8 @@ TEST_P(ClickableRefusalTest, OnClickTakesOrRefusesTheTap) {
     EXPECT_EQ(!scene.Hero().Stopped(), c.walks);
     // A socket's hand-over leaves the hero out of it.
     EXPECT_EQ(scene.Hero().PlayerGoingToObject, c.taken && c.object != "Socket");
-    for (test::ReactionProbe* reaction : scene.Object(c.object).GetComponents<test::ReactionProbe>())
+    for (test::ReactionProbe* reaction :
+         scene.Object(c.object).GetComponents<test::ReactionProbe>())
         EXPECT_EQ(reaction->uses, 0) << "nothing is used on the tap itself";
 }
 
@@ -84,7 +157,7 @@ void Dragged(InteractionScene& scene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, ClickableRefusalTest,
+    Rules, ClickableRefusalSceneTest,
     ::testing::Values(
         RefusalCase{"ActiveWalks", "Lever", [](InteractionScene&) {}, true, true},
         RefusalCase{"SwitchedOff", "Lever",
@@ -109,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, true},
         RefusalCase{"HandsFull", "Lever",
-                    [](InteractionScene& s) { s.Hero().HeldItem.Reset(&s.Object("Plain")); },
-                    false, false},
+                    [](InteractionScene& s) { s.Hero().HeldItem.Reset(&s.Object("Plain")); }, false,
+                    false},
         RefusalCase{"SecondReactionInactive", "Crate", [](InteractionScene&) {}, false, false},
         // A socket takes a dropped item whatever the clickable's own flags say.
         RefusalCase{"DroppedOnCoinSlot", "Socket", Dragged, true, false},
@@ -150,9 +223,9 @@ struct ItemModeCase {
 
 void PrintTo(const ItemModeCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableItemModeTest : public ::testing::TestWithParam<ItemModeCase> {};
+class ClickableItemModeSceneTest : public ::testing::TestWithParam<ItemModeCase> {};
 
-TEST_P(ClickableItemModeTest, UsesAtOnceOrWalks) {
+TEST_P(ClickableItemModeSceneTest, UsesAtOnceOrWalks) {
     const ItemModeCase& c = GetParam();
     InteractionScene scene("clickables.json");
     ClickableItem& lever = scene.Clickable("Lever");
@@ -171,15 +244,14 @@ TEST_P(ClickableItemModeTest, UsesAtOnceOrWalks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, ClickableItemModeTest,
-    ::testing::Values(ItemModeCase{"SkipGoTo", false, true, false, true, 1, false},
-                      ItemModeCase{"ItemModeRefuses", false, false, true, false, 0, false},
-                      ItemModeCase{"ItemModeUsesAndWalks", true, false, true, true, 1, true},
-                      // Used twice for one tap; the close-up starter absorbs it.
-                      ItemModeCase{"ItemModeWithSkipGoToUsesTwice", true, true, true, true, 2,
-                                   false},
-                      ItemModeCase{"UseWhenInputDisabledOutsideTheMode", true, false, false, true,
-                                   0, true}),
+    Modes, ClickableItemModeSceneTest,
+    ::testing::Values(
+        ItemModeCase{"SkipGoTo", false, true, false, true, 1, false},
+        ItemModeCase{"ItemModeRefuses", false, false, true, false, 0, false},
+        ItemModeCase{"ItemModeUsesAndWalks", true, false, true, true, 1, true},
+        // Used twice for one tap; the close-up starter absorbs it.
+        ItemModeCase{"ItemModeWithSkipGoToUsesTwice", true, true, true, true, 2, false},
+        ItemModeCase{"UseWhenInputDisabledOutsideTheMode", true, false, false, true, 0, true}),
     [](const auto& p) { return p.param.name; });
 
 TEST(ClickableSceneTest, BestTransformIsTheShortestReachableWalkAndTheFirstOnTies) {
@@ -228,11 +300,11 @@ struct FacingCase {
 
 void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickableFacingTest : public ::testing::TestWithParam<FacingCase> {};
+class ClickableFacingSceneTest : public ::testing::TestWithParam<FacingCase> {};
 
 // The hero walks left to the signpost; its marker "LookAt" lies further left, the signpost itself
 // straight above where he stops.
-TEST_P(ClickableFacingTest, ArrivalFacing) {
+TEST_P(ClickableFacingSceneTest, ArrivalFacing) {
     const FacingCase& c = GetParam();
     InteractionScene scene("clickables.json");
     ClickableItem& sign = scene.Clickable("Signpost");
@@ -247,7 +319,7 @@ TEST_P(ClickableFacingTest, ArrivalFacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Precedence, ClickableFacingTest,
+    Precedence, ClickableFacingSceneTest,
     ::testing::Values(FacingCase{"FreeKeepsTheWalkingDirection", false, false, false, true, false},
                       FacingCase{"Right", false, false, true, true, true},
                       FacingCase{"LeftWinsOverRight", false, true, true, true, false},

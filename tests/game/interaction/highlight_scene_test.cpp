@@ -90,9 +90,9 @@ struct LeaveCase {
     bool dropInstead;  // the drag ends over the object instead of the finger leaving it
 };
 
-class DragGlowTest : public ::testing::TestWithParam<LeaveCase> {};
+class DragGlowSceneTest : public ::testing::TestWithParam<LeaveCase> {};
 
-TEST_P(DragGlowTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {
+TEST_P(DragGlowSceneTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {
     HighlightScene scene;
     scene.dragging = true;
     scene.PointAt({-3, 0});
@@ -123,7 +123,7 @@ TEST_P(DragGlowTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {
     EXPECT_EQ(scene.Own("Door/DoorArt/Frame", P::kHideSprite), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaving, DragGlowTest,
+INSTANTIATE_TEST_SUITE_P(Leaving, DragGlowSceneTest,
                          ::testing::Values(LeaveCase{"FingerLeaves", false},
                                            LeaveCase{"DragEnds", true}),
                          [](const auto& p) { return p.param.name; });
@@ -159,6 +159,23 @@ TEST(HighlightSceneTest, PulseCutsADragGlowAndTheNextGlowRestoresTheSharedMateri
     EXPECT_EQ(scene.Own("Door/DoorArt/Halo", P::kHideSprite), 1.0f);
 }
 
+TEST(HighlightSceneTest, RemoveGivesThePlainMaterialToActiveRenderersExceptGhosts) {
+    HighlightScene scene;
+    vg::SceneObject& shrine = scene.Object("Shrine");
+    shrine.GetComponent<Quillon::RemoveHighlight>()->Remove();
+    EXPECT_EQ(scene.MaterialName("Shrine"), "Default");
+    EXPECT_EQ(scene.MaterialName("Shrine/Candle"), "Default");
+    EXPECT_EQ(scene.MaterialName("Shrine/Ghost"), "Highlight");
+    vg::SceneObject* hidden = shrine.GetTransform().Child(2);
+    EXPECT_EQ(hidden->GetComponent<vg::SpriteRenderer>()->SharedMaterial()->Name(), "Highlight")
+        << "inactive renderers are left alone";
+
+    // Without _IncludeChildren only the object's own renderer.
+    scene.Object("Post").GetComponent<Quillon::RemoveHighlight>()->Remove();
+    EXPECT_EQ(scene.MaterialName("Post"), "Default");
+    EXPECT_EQ(scene.MaterialName("Post/Lamp"), "Highlight");
+}
+
 // What the renderer draws: the fixture's sprites are grey (96) on a black sky.
 class GlowPicture {
   public:
@@ -173,7 +190,7 @@ class GlowPicture {
     HighlightScene& scene_;
 };
 
-TEST(HighlightSceneTest, ScreenshotsShowThePulseAndTheDragGlow) {
+TEST(HighlightScreenshotTest, RenderedFrameShowsThePulseAndTheDragGlow) {
     HighlightScene scene;
     scene.Object("Post").GetComponent<Quillon::RemoveHighlight>()->Remove();
     GlowPicture picture(scene);

@@ -14,7 +14,7 @@ namespace veldgrim::test {
 
 namespace fs = std::filesystem;
 
-InteractionScene::InteractionScene(const std::string& file) {
+InteractionScene::InteractionScene(const std::string& file, bool gameData) {
     ClickableItem::CurrentClickable.Reset();
     ClickableItem::LastClickable = ClickableItem::ItemTypeEnum::Undefined;
     CursorController::OnUsable = false;
@@ -26,7 +26,8 @@ InteractionScene::InteractionScene(const std::string& file) {
     fs::remove_all(saveDir_);
     prefs_ = std::make_shared<vg::Preferences>(saveDir_);
     vg::WorldConfig config;
-    config.dataDir = fs::path(VELDGRIM_TEST_DIR) / "fixtures/interaction";
+    config.dataDir = gameData ? fs::path(VELDGRIM_DATA_DIR)
+                              : fs::path(VELDGRIM_TEST_DIR) / "fixtures/interaction";
     world_ = std::make_unique<vg::World>(config);
     world_->SetService(prefs_);
     world_->App().SetScreenSize({1280, 720});

@@ -1,6 +1,7 @@
 #pragma once
 // A world for the interaction scene tests: a fixture scene from tests/fixtures/interaction (whose
-// game controller template carries the highlight controller), taps at world points through the
+// game controller template carries the highlight controller, unless the test asks for the game's
+// own data), taps at world points through the
 // main camera, frames of a chosen length, and the clickables' class-level state reset.
 #include <filesystem>
 #include <memory>
@@ -45,7 +46,9 @@ class InteractionScene {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit InteractionScene(const std::string& file);
+    // With `gameData` the world reads the game's own data (templates, animators, sounds); the
+    // scene file still comes from tests/fixtures/interaction.
+    explicit InteractionScene(const std::string& file, bool gameData = false);
     ~InteractionScene();
 
     vg::World& World() { return *world_; }

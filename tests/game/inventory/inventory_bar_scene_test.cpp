@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/input/swipe_component.hpp"
@@ -12,6 +13,7 @@
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/inventory/inventory_scene.hpp"
+#include "tests/game/inventory/inventory_test_components.hpp"
 
 namespace veldgrim::test {
 namespace {
@@ -58,6 +60,8 @@ class InventoryBar : public ::testing::Test {
 
 TEST_F(InventoryBar, TapsDuringAPopInDoNotChangeTheSelection) {
     inventory.AddItem("Key");
+    // It pops up from nothing.
+    EXPECT_EQ(scene.Icon("Key")->GetTransform().LocalScale(), glm::vec3(0.0f));
     scene.Seconds(0.2f);
     TapIcon("Key");
     TapIcon("Key");
@@ -237,6 +241,49 @@ TEST_F(InventoryBar, DropOnEmptyGroundGlidesBackAndUnselectsEvenWhilePaused) {
     EXPECT_EQ(hero.GetTransform().Position(), start);
 }
 
+struct CombineCase {
+    const char* name;
+    const char* item;
+    bool used;
+};
+
+class InventoryBarCombine : public InventoryBar,
+                            public ::testing::WithParamInterface<CombineCase> {};
+
+TEST_P(InventoryBarCombine, DropOnACombineObjectWalksThereAndUsesOrShrugs) {
+    Hold({"Key", "Twig"});
+    const glm::vec2 basket = scene.ScreenOf({1.0f, -2.0f});
+    scene.DragTo(scene.IconCentre(GetParam().item), basket);
+    scene.Release(basket);
+    EXPECT_FALSE(hero.Stopped()) << "walks to the basket's approach point";
+    for (float t = 0; t < 8.0f && !hero.Stopped(); t += InventoryScene::kFrame)
+        scene.Frame();
+    scene.Frames(3);
+    EXPECT_NEAR(hero.GetTransform().Position().x, 1.0f, 1e-3f);
+    auto* reaction = scene.Object("Basket").GetComponent<InventoryTestNeedsItem>();
+    EXPECT_EQ(reaction->uses, GetParam().used ? 1 : 0);
+    const vg::AnimatorStateInfo state = hero.MyAnimator()->GetCurrentState();
+    EXPECT_EQ(state.name == "WhatToDo", !GetParam().used) << state.name;
+    EXPECT_TRUE(inventory.HasItem(GetParam().item));
+}
+
+INSTANTIATE_TEST_SUITE_P(InventoryBar, InventoryBarCombine,
+                         ::testing::Values(CombineCase{"TheItemItWants", "Twig", true},
+                                           CombineCase{"AnotherItem", "Key", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(InventoryBar, AnItemDroppedOnAnotherIconIsNotCombined) {
+    Hold({"Key", "Twig"});
+    scene.DragTo(scene.IconCentre("Key"), scene.IconCentre("Twig"));
+    scene.Release(scene.IconCentre("Twig"));
+    scene.Seconds(1.0f);
+    EXPECT_EQ(inventory.GetItemsQuantity("Key"), 1);
+    EXPECT_EQ(inventory.GetItemsQuantity("Twig"), 1);
+    EXPECT_FALSE(inventory.ItemSelected());
+    EXPECT_TRUE(IconPictureShown("Key"));
+    EXPECT_FALSE(hero.DisableInput);
+}
+
 TEST_F(InventoryBar, AnIconUsedUpDuringItsDragEndsTheDrag) {
     Hold({"Key", "Twig"});
     scene.DragTo(scene.IconCentre("Key"), scene.ScreenOf(kEmptyGround));
@@ -275,6 +322,25 @@ TEST_F(InventoryBar, PressingTheBarBackgroundHoldsTheHeroUntilTheRelease) {
     scene.Seconds(1.0f);
     EXPECT_EQ(hero.GetTransform().Position(), start);
     EXPECT_FALSE(inventory.ItemSelected());
+}
+
+TEST_F(InventoryBar, ACloseUpThatTookTheHerosTapsKeepsThem) {
+    Hold({"Key"});
+    hero.DisableInput = true;
+    TapIcon("Key");
+    EXPECT_TRUE(inventory.HasItem("Key"));
+    EXPECT_TRUE(hero.DisableInput) << "after a tap on an icon";
+
+    scene.DragTo(scene.IconCentre("Key"), scene.ScreenOf(kLever));
+    scene.Release(scene.ScreenOf(kLever));
+    scene.Frame();
+    EXPECT_FALSE(InventoryDragAndDrop::WasDragged);
+    EXPECT_TRUE(hero.DisableInput) << "after a drop";
+
+    const glm::vec2 barLeft(620.0f, 70.0f);
+    scene.Tap(barLeft);
+    EXPECT_TRUE(hero.DisableInput) << "after a press on the bar";
+    EXPECT_TRUE(SwipeTracking());
 }
 
 }  // namespace

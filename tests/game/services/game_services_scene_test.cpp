@@ -17,8 +17,7 @@ using test::ScratchDir;
 using test::ServicesWorld;
 
 ServicesWorld::Setup SetupIn(const ScratchDir& dir) {
-    ServicesWorld::Setup setup;
-    setup.saveDir = dir.Path() / "device";
+    ServicesWorld::Setup setup = ServicesWorld::In(dir);
     setup.scene = "plain";  // the services alone, without a game controller signing in
     return setup;
 }
@@ -112,8 +111,8 @@ TEST(GameServicesSceneTest, ASnapshotIsCommittedWithItsMetadataAndCoverAndReadBa
 TEST(GameServicesSceneTest, PlayerIdsAndSnapshotNamesStayInsideTheCloudDirectory) {
     ScratchDir dir("services");
     const fs::path cloud = dir.Path() / "shared" / "cloud";
-    const char* hostile[] = {"../../escaped", "/tmp/absolute", "..", ".", "a/b\\c", "名前",
-                             "%2E%2E", "con", "nul\x01"};
+    const char* hostile[] = {"../../escaped", "/tmp/absolute", "..",  ".",      "a/b\\c",
+                             "名前",          "%2E%2E",        "con", "nul\x01"};
     for (const char* name : hostile) {
         SCOPED_TRACE(name);
         ServicesWorld::Setup setup = SetupIn(dir);
@@ -162,9 +161,8 @@ TEST(GameServicesSceneTest, EachForcedFailureFailsItsOperationWithAMessage) {
         const auto record = [&](ServiceOperation op, bool ok, const std::string& message) {
             failures[op] = ok ? std::nullopt : std::optional<std::string>(message);
         };
-        s.InteractiveSignIn([&](const SignInResult& r) {
-            record(ServiceOperation::SignIn, r.success, r.message);
-        });
+        s.InteractiveSignIn(
+            [&](const SignInResult& r) { record(ServiceOperation::SignIn, r.success, r.message); });
         run.Frames(1);
         s.CurrentPlayer(
             [&](const PlayerResult& r) { record(ServiceOperation::Player, r.success, r.message); });
@@ -199,11 +197,11 @@ TEST(GameServicesSceneTest, EachForcedFailureFailsItsOperationWithAMessage) {
         for (const auto& [op, message] : failures) {
             // A failed sign-in leaves every later operation without a player; otherwise only the
             // forced one (and a commit of a snapshot that was never opened) fails.
-            const bool follows = failing == ServiceOperation::SignIn ||
-                                 (failing == ServiceOperation::Open && op == ServiceOperation::Commit) ||
-                                 ((failing == ServiceOperation::Open ||
-                                   failing == ServiceOperation::Commit) &&
-                                  op == ServiceOperation::Delete);
+            const bool follows =
+                failing == ServiceOperation::SignIn ||
+                (failing == ServiceOperation::Open && op == ServiceOperation::Commit) ||
+                ((failing == ServiceOperation::Open || failing == ServiceOperation::Commit) &&
+                 op == ServiceOperation::Delete);
             if (op != failing && !follows) {
                 EXPECT_FALSE(message.has_value()) << *message;
             }

@@ -24,6 +24,12 @@ ScratchDir::ScratchDir(const std::string& tag) {
 
 ScratchDir::~ScratchDir() { fs::remove_all(path_); }
 
+ServicesWorld::Setup ServicesWorld::In(const ScratchDir& dir) {
+    Setup setup;
+    setup.saveDir = dir.Path() / "device";
+    return setup;
+}
+
 ServicesWorld::ServicesWorld(const Setup& setup)
     : cloudDir_(setup.cloudDir.empty() ? setup.saveDir / "cloud" : setup.cloudDir) {
     prefs_ = std::make_shared<vg::Preferences>(setup.saveDir);
@@ -93,8 +99,8 @@ std::string StoredProgressText(const vg::Preferences& store, const std::string& 
     return text ? *text : std::string();
 }
 
-void SeedSnapshot(const fs::path& cloudDir, const std::string& player,
-                  const std::string& contents, long long playedTimeMillis) {
+void SeedSnapshot(const fs::path& cloudDir, const std::string& player, const std::string& contents,
+                  long long playedTimeMillis) {
     CloudDirectory cloud(cloudDir);
     StoredSnapshot snapshot;
     snapshot.metadata.uniqueName = "VeldgrimGameData";

@@ -49,6 +49,10 @@ class ServicesWorld {
         std::string scene = "menu";
     };
 
+    // The usual setup in a scratch directory: the device's save directory "device" (with its
+    // cloud/ below it) and the profile "g1".
+    static Setup In(const ScratchDir& dir);
+
     explicit ServicesWorld(const Setup& setup);
     ~ServicesWorld();
     ServicesWorld(const ServicesWorld&) = delete;

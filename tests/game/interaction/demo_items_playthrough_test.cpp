@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/surface.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The shipped demo scene run by the program headless with an input script.
+class DemoRun {
+  public:
+    explicit DemoRun(const std::string& script) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("veldgrim-demo-items-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::string text = script;
+        for (size_t at; (at = text.find("$DIR")) != std::string::npos;)
+            text.replace(at, 4, dir_.string());
+        std::ofstream(dir_ / "script.txt") << text;
+        const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
+                                    VELDGRIM_DATA_DIR + " --save-dir " + (dir_ / "save").string() +
+                                    " --scene 1 --script " + (dir_ / "script.txt").string() +
+                                    " --dump-state " + (dir_ / "end.json").string() + " > " +
+                                    (dir_ / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        ok_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ~DemoRun() { fs::remove_all(dir_); }
+
+    bool Ok() const { return ok_; }
+    json Dump(const std::string& file) const {
+        std::ifstream in(dir_ / file);
+        return in ? json::parse(in) : json();
+    }
+    std::shared_ptr<vg::Surface> Shot(const std::string& file) const {
+        std::string error;
+        auto shot = vg::Surface::LoadPng(dir_ / file, &error);
+        EXPECT_TRUE(shot) << error;
+        return shot;
+    }
+
+  private:
+    fs::path dir_;
+    bool ok_ = false;
+};
+
+const json* Find(const json& dump, const std::string& path) {
+    if (!dump.contains("objects")) return nullptr;
+    for (const auto& object : dump["objects"])
+        if (object["path"] == path) return &object;
+    return nullptr;
+}
+
+const json* Component(const json& dump, const std::string& path, const std::string& type) {
+    if (const json* object = Find(dump, path))
+        for (const auto& component : (*object)["components"])
+            if (component["type"] == type) return &component;
+    return nullptr;
+}
+
+json HeldItems(const json& dump) {
+    json names = json::array();
+    if (const json* inventory = Component(dump, "UI", "Inventory"))
+        for (const auto& item : (*inventory)["fields"]["Items"])
+            names.push_back(item["Def"]["Name"]);
+    return names;
+}
+
+void ExpectNoErrors(const json& dump) {
+    if (!dump.contains("log")) return;
+    for (const auto& line : dump["log"])
+        EXPECT_NE(line["level"], "error") << line["text"];
+}
+
+// A newcomer's way through the demo: take the key, select it in the bar, open the door with it;
+// take the twig and knock the basket down with it.
+TEST(DemoItemsPlaythrough, KeyReachesTheInventoryAndOpensTheDoorTheTwigKnocksTheBasketDown) {
+    DemoRun run(
+        "frames 2\n"
+        "tap-world -5.5 0.25\n"
+        "wait 4\n"
+        "dump $DIR/key.json\n"
+        "tap 1148 71\n"  // the key's icon, the bar's first place from the right
+        "wait 1\n"
+        "tap-world 7.3 4\n"
+        "wait 8\n"
+        "dump $DIR/door.json\n"
+        "tap-world 1.5 0.2\n"
+        "wait 6\n"
+        "tap 1148 71\n"
+        "wait 1\n"
+        "tap-world -2.5 3.4\n"
+        "wait 8\n");
+    ASSERT_TRUE(run.Ok());
+
+    const json key = run.Dump("key.json");
+    const json door = run.Dump("door.json");
+    const json end = run.Dump("end.json");
+    for (const json* object : {Find(key, "Key"), Find(door, "Door"), Find(door, "Door/DoorOpen"),
+                               Find(end, "Twig"), Find(end, "Basket")})
+        ASSERT_TRUE(object) << "a dump lacks an object of the demo";
+    EXPECT_FALSE((*Find(key, "Key"))["activeSelf"]) << "taken from the scene";
+    EXPECT_EQ(HeldItems(key), json::array({"Key"}));
+
+    EXPECT_FALSE((*Component(door, "Door", "SpriteRenderer"))["enabled"]);
+    EXPECT_FALSE((*Component(door, "Door", "BoxCollider2D"))["enabled"]);
+    EXPECT_TRUE((*Component(door, "Door/DoorOpen", "SpriteRenderer"))["enabled"]);
+    EXPECT_EQ(HeldItems(door), json::array()) << "the key is used up";
+
+    EXPECT_FALSE((*Find(end, "Twig"))["activeSelf"]);
+    EXPECT_NEAR((*Find(end, "Basket"))["position"][1].get<float>(), 0.35f, 0.01f)
+        << "the basket lies on the ground";
+    EXPECT_EQ(HeldItems(end), json::array()) << "the twig is used up";
+    ExpectNoErrors(end);
+}
+
+// Dragging the key's icon onto the door makes the door glow while the finger is over it; the drop
+// opens it.
+TEST(DemoItemsPlaythrough, KeyDraggedOntoTheDoorGlowsItAndOpensIt) {
+    DemoRun run(
+        "frames 2\n"
+        "tap-world -5.5 0.25\n"
+        "wait 4\n"
+        "screenshot $DIR/before.png\n"
+        "press 1148 71\n"
+        "move 1150 100\n"
+        "move 1160 160\n"
+        "move 1166 216\n"
+        "frames 3\n"
+        "screenshot $DIR/drag.png\n"
+        "release 1166 216\n"
+        "wait 8\n");
+    ASSERT_TRUE(run.Ok());
+    auto before = run.Shot("before.png");
+    auto drag = run.Shot("drag.png");
+    ASSERT_TRUE(before && drag);
+    // The lower end of the door, below the dragged icon.
+    const vg::Rgba8 door0 = before->Pixel(1162, 280), door1 = drag->Pixel(1162, 280);
+    EXPECT_GT(door1.r + door1.g + door1.b, door0.r + door0.g + door0.b + 200);
+    const json end = run.Dump("end.json");
+    const json* open = Component(end, "Door/DoorOpen", "SpriteRenderer");
+    ASSERT_TRUE(open);
+    EXPECT_TRUE((*open)["enabled"]);
+    EXPECT_EQ(HeldItems(end), json::array());
+    ExpectNoErrors(end);
+}
+
+// The interaction button makes the scene's interactive sprites glow; the screenshot shows it.
+TEST(DemoItemsPlaythrough, InteractionButtonMakesTheDoorGlowInTheScreenshot) {
+    DemoRun run(
+        "frames 2\n"
+        "screenshot $DIR/before.png\n"
+        "tap 522 59\n"
+        "wait 0.9\n"
+        "screenshot $DIR/glow.png\n");
+    ASSERT_TRUE(run.Ok());
+    auto before = run.Shot("before.png");
+    auto glow = run.Shot("glow.png");
+    ASSERT_TRUE(before && glow);
+    const vg::Rgba8 door0 = before->Pixel(1162, 252), door1 = glow->Pixel(1162, 252);
+    EXPECT_GT(door1.r + door1.g + door1.b, door0.r + door0.g + door0.b + 200)
+        << "the door's wood brightens";
+    const vg::Rgba8 sky0 = before->Pixel(300, 650), sky1 = glow->Pixel(300, 650);
+    EXPECT_EQ(sky0, sky1) << "the background does not glow";
+    const json end = run.Dump("end.json");
+    const json* hero = Find(end, "edge.ground/Player");
+    ASSERT_TRUE(hero) << "the hero still stands on the ground edge";
+    EXPECT_NEAR((*hero)["position"][0].get<float>(), -4.0f, 1e-4f)
+        << "a press on the button does not walk the hero";
+    ExpectNoErrors(end);
+}
+
+}  // namespace

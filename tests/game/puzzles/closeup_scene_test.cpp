@@ -202,7 +202,7 @@ TEST_F(CloseUpSceneTest, SlideModeMovesTheCloseUpAndRestoresItsPuzzlesOneFrameLa
 }
 
 TEST_F(CloseUpSceneTest, ScaleHotspotTakesTapsOnlyWithAScaleItemInHand) {
-    Inventory& inventory = run.Get<Inventory>("Inventory");
+    Inventory& inventory = run.Get<Inventory>("UI");
     inventory.AddItem("Bowl");
     inventory.AddItem("Knife");
     run.Frames(2);

@@ -68,7 +68,7 @@ TEST(FishCloseUpTest, FinishingHandsOutTheMeatAndOpensTheBird) {
     PuzzleWorld run;
     run.Load(test::PuzzleFixture("fish.json"));
     run.Frames(1);
-    Inventory& inventory = run.Get<Inventory>("Inventory");
+    Inventory& inventory = run.Get<Inventory>("UI");
     inventory.AddItem("Knife1");
     run.Get<FishMinisceneStarter>("MiniScene").MinisceneStarter();
     EXPECT_TRUE(run.Get<MiniSceneController>("MiniScene").Enabled());

@@ -53,7 +53,7 @@ void OpenFully(UiWorld& ui, MapSceneLogic& map) {
     ui.Seconds(1.0f + 4.5f);
 }
 
-TEST(MapUnlocks, RegionsAndLocationsFollowTheSceneReached) {
+TEST(MapUnlocksSceneTest, RegionsAndLocationsFollowTheSceneReached) {
     struct Case {
         int lastScene;
         int regions;
@@ -76,7 +76,7 @@ TEST(MapUnlocks, RegionsAndLocationsFollowTheSceneReached) {
     }
 }
 
-TEST(MapUnlocks, TheFirstLocationAboveTheSceneReachedEndsTheList) {
+TEST(MapUnlocksSceneTest, TheFirstLocationAboveTheSceneReachedEndsTheList) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 13);
     std::swap(map.LocationList[1], map.LocationList[4]);  // 2, 14, 9, 13, 5, 20
@@ -86,7 +86,7 @@ TEST(MapUnlocks, TheFirstLocationAboveTheSceneReachedEndsTheList) {
         EXPECT_FLOAT_EQ(LocationAlpha(ui, hidden), 0.0f) << hidden;
 }
 
-TEST(MapUnlocks, RegionsFadeInOneAfterAnotherAndLocationsAfterThem) {
+TEST(MapUnlocksSceneTest, RegionsFadeInOneAfterAnotherAndLocationsAfterThem) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 30);
     map.ShowMap();
@@ -100,7 +100,7 @@ TEST(MapUnlocks, RegionsFadeInOneAfterAnotherAndLocationsAfterThem) {
     EXPECT_FALSE(LocationTakesTaps(ui, 2)) << "only once its fade has ended";
 }
 
-TEST(MapLocations, ADoubleTapLoadsTheSceneOnce) {
+TEST(MapLocationsSceneTest, ADoubleTapLoadsTheSceneOnce) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 13);
     OpenFully(ui, map);
@@ -112,7 +112,7 @@ TEST(MapLocations, ADoubleTapLoadsTheSceneOnce) {
     EXPECT_FALSE(log.Contains("is still loading")) << "the second tap asked for nothing";
 }
 
-TEST(MapClosing, TheCloseButtonWaitsThreeSecondsButTheBackKeyCloses) {
+TEST(MapClosingSceneTest, TheCloseButtonWaitsThreeSecondsButTheBackKeyCloses) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 13);
     map.ShowMap();
@@ -132,7 +132,7 @@ TEST(MapClosing, TheCloseButtonWaitsThreeSecondsButTheBackKeyCloses) {
     EXPECT_FALSE(map.IsVisible());
 }
 
-TEST(MapClosing, ClosingWhileTheRegionsFadeInStopsThemAndFadesEverythingOut) {
+TEST(MapClosingSceneTest, ClosingWhileTheRegionsFadeInStopsThemAndFadesEverythingOut) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 30);
     map.ShowMap();
@@ -153,7 +153,7 @@ TEST(MapClosing, ClosingWhileTheRegionsFadeInStopsThemAndFadesEverythingOut) {
     EXPECT_FALSE(map.Camera->Enabled());
 }
 
-TEST(MapClosing, ClosedWhileTheScreenGoesBlackTheMapNeverComesUp) {
+TEST(MapClosingSceneTest, ClosedWhileTheScreenGoesBlackTheMapNeverComesUp) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 30);
     map.ShowMap();
@@ -166,7 +166,7 @@ TEST(MapClosing, ClosedWhileTheScreenGoesBlackTheMapNeverComesUp) {
     EXPECT_FLOAT_EQ(LandAlpha(ui, 0), 0.0f);
 }
 
-TEST(MapMarks, EachCollectedIdShowsItsMarkAndNothingElse) {
+TEST(MapMarksSceneTest, EachCollectedIdShowsItsMarkAndNothingElse) {
     struct Case {
         std::vector<int> collected;
         std::vector<bool> shown;
@@ -186,7 +186,7 @@ TEST(MapMarks, EachCollectedIdShowsItsMarkAndNothingElse) {
     }
 }
 
-TEST(MapParchment, AUseShowsItAndTheNextPressAnywhereHidesIt) {
+TEST(MapParchmentSceneTest, AUseShowsItAndTheNextPressAnywhereHidesIt) {
     UiWorld ui;
     ui.Load("parchment.json");
     ui.Frame();

@@ -28,7 +28,7 @@ std::string LabelOf(UiWorld& ui, const std::string& button) {
 
 // A newcomer's first visit, on the shipped data: the menu, a volume, the text language, the
 // credits, the map, a new game, the pause and back to the menu.
-TEST(ShippedInterface, ANewcomerWalksThroughTheMenuIntoAGameAndBack) {
+TEST(ShippedInterfaceSceneTest, ANewcomerWalksThroughTheMenuIntoAGameAndBack) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);
     ASSERT_TRUE(ui.World().Scenes().LoadSceneNow(0));
     ui.Seconds(15);  // past the splash screens
@@ -86,7 +86,7 @@ TEST(ShippedInterface, ANewcomerWalksThroughTheMenuIntoAGameAndBack) {
     EXPECT_TRUE(ui.Active("Map"));
 }
 
-TEST(ShippedInterface, TheCreditsDocumentReadsAndNamesEveryLibrary) {
+TEST(ShippedInterfaceSceneTest, TheCreditsDocumentReadsAndNamesEveryLibrary) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);
     const CreditsDocument document =
         ReadCreditsDocument(ui.World().GetResources().ReadJson("credits.json"));
@@ -97,7 +97,7 @@ TEST(ShippedInterface, TheCreditsDocumentReadsAndNamesEveryLibrary) {
         EXPECT_NE(text.find(library), std::string::npos) << library;
 }
 
-TEST(ShippedInterface, TheMapHasFiveRegionsAndLocationsInAscendingOrder) {
+TEST(ShippedInterfaceSceneTest, TheMapHasFiveRegionsAndLocationsInAscendingOrder) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);
     vg::SceneObject* original = ui.World().GetResources().LoadTemplate("Prefabs/MapScreen");
     ASSERT_NE(original, nullptr);

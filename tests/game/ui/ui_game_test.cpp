@@ -28,7 +28,7 @@ vg::HeadlessPlatform& Platform(UiWorld& ui) {
     return static_cast<vg::HeadlessPlatform&>(ui.World().App().GetPlatform());
 }
 
-TEST(GameInterface, AGameSceneRecordsItselfAndShowsTheInGameControls) {
+TEST(GameInterfaceSceneTest, AGameSceneRecordsItselfAndShowsTheInGameControls) {
     UiWorld ui;
     ui.StartGame();
     ui.State().SetLastScene(9);
@@ -47,7 +47,7 @@ TEST(GameInterface, AGameSceneRecordsItselfAndShowsTheInGameControls) {
     EXPECT_EQ(dynamic_cast<UIController*>(ui.World().FindObjectOfType<FinishInterface>()), &Ui(ui));
 }
 
-TEST(GameInterface, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
+TEST(GameInterfaceSceneTest, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
     struct Case {
         double minutes;
         int postponed;
@@ -72,7 +72,7 @@ TEST(GameInterface, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
     EXPECT_EQ(UIController::GetAdditionalTime(2), 25);
 }
 
-TEST(GameInterface, PauseStopsTimeAndHidesTheControlsUntilContinued) {
+TEST(GameInterfaceSceneTest, PauseStopsTimeAndHidesTheControlsUntilContinued) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     TapWidget(ui, "ExitButton");
@@ -85,7 +85,7 @@ TEST(GameInterface, PauseStopsTimeAndHidesTheControlsUntilContinued) {
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 1.0f);
 }
 
-TEST(GameInterface, TheBackKeyPausesThenAsksToQuitAndWalksBackFromTheSettings) {
+TEST(GameInterfaceSceneTest, TheBackKeyPausesThenAsksToQuitAndWalksBackFromTheSettings) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     ui.Key("Escape");
@@ -106,7 +106,7 @@ TEST(GameInterface, TheBackKeyPausesThenAsksToQuitAndWalksBackFromTheSettings) {
     EXPECT_TRUE(ui.Active("PausePanel"));
 }
 
-TEST(GameInterface, DuringAFinishTheControlsFadeOutAndTheBackKeyIsInert) {
+TEST(GameInterfaceSceneTest, DuringAFinishTheControlsFadeOutAndTheBackKeyIsInert) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     ui.Seconds(1.1f);
@@ -134,7 +134,7 @@ TEST(GameInterface, DuringAFinishTheControlsFadeOutAndTheBackKeyIsInert) {
     EXPECT_TRUE(ui.Active("PausePanel"));
 }
 
-TEST(GameInterface, QuittingFromThePauseOfSceneSevenSavesItAsReached) {
+TEST(GameInterfaceSceneTest, QuittingFromThePauseOfSceneSevenSavesItAsReached) {
     UiWorld ui;
     ui.StartGame();
     ui.Load("game.json", 7);
@@ -150,7 +150,7 @@ TEST(GameInterface, QuittingFromThePauseOfSceneSevenSavesItAsReached) {
     EXPECT_EQ(StringSerializationAPI::Deserialize<UserProgress>(*table->Find(""))->LastScene(), 7);
 }
 
-TEST(GameInterface, BackToTheMenuLoadsSceneZeroUnpaused) {
+TEST(GameInterfaceSceneTest, BackToTheMenuLoadsSceneZeroUnpaused) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     TapWidget(ui, "ExitButton");
@@ -160,7 +160,7 @@ TEST(GameInterface, BackToTheMenuLoadsSceneZeroUnpaused) {
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 0);
 }
 
-TEST(GameInterface, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSetTo) {
+TEST(GameInterfaceSceneTest, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSetTo) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     UIController& controller = Ui(ui);
@@ -175,7 +175,7 @@ TEST(GameInterface, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSe
     EXPECT_FALSE(controller.HighlightButtonVisibility());
 }
 
-TEST(GameInterface, TheMapOpensFromThePausedGame) {
+TEST(GameInterfaceSceneTest, TheMapOpensFromThePausedGame) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     TapWidget(ui, "ExitButton");

@@ -35,7 +35,7 @@ vg::HeadlessPlatform& Platform(UiWorld& ui) {
     return static_cast<vg::HeadlessPlatform&>(ui.World().App().GetPlatform());
 }
 
-TEST(MenuContinue, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued) {
+TEST(MenuContinueSceneTest, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued) {
     struct Case {
         int lastScene;
         bool continuable;
@@ -50,7 +50,7 @@ TEST(MenuContinue, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued) {
     }
 }
 
-TEST(MenuContinue, ContinueLoadsTheSceneLastVisited) {
+TEST(MenuContinueSceneTest, ContinueLoadsTheSceneLastVisited) {
     UiWorld ui;
     OpenMenu(ui, 9);
     TapWidget(ui, "Continue");
@@ -59,7 +59,7 @@ TEST(MenuContinue, ContinueLoadsTheSceneLastVisited) {
     EXPECT_EQ(ui.State().GetLastVisitedScene(), 9);
 }
 
-TEST(MenuNewGame, RestartsTheTutorialAndKeepsAHigherSceneReached) {
+TEST(MenuNewGameSceneTest, RestartsTheTutorialAndKeepsAHigherSceneReached) {
     UiWorld ui;
     OpenMenu(ui, 9);
     ui.State().GetLocalSettings().TutorialWasPlayed = true;
@@ -75,7 +75,7 @@ TEST(MenuNewGame, RestartsTheTutorialAndKeepsAHigherSceneReached) {
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 1.0f);
 }
 
-TEST(MenuNewGame, AFreshInstallStartsAtTheFirstScene) {
+TEST(MenuNewGameSceneTest, AFreshInstallStartsAtTheFirstScene) {
     UiWorld ui;
     OpenMenu(ui, -1);
     TapWidget(ui, "NewGameOnStart");
@@ -84,7 +84,7 @@ TEST(MenuNewGame, AFreshInstallStartsAtTheFirstScene) {
     EXPECT_EQ(ui.State().GetLastScene(), 1);
 }
 
-TEST(MenuQuit, QuittingFromTheMenuWritesNoScene) {
+TEST(MenuQuitSceneTest, QuittingFromTheMenuWritesNoScene) {
     UiWorld ui;
     OpenMenu(ui, 5);
     TapWidget(ui, "Quit");
@@ -92,7 +92,7 @@ TEST(MenuQuit, QuittingFromTheMenuWritesNoScene) {
     EXPECT_EQ(ui.State().GetLastScene(), 5);
 }
 
-TEST(MenuBackKey, WalksBackToTheTopAndThenAsksToQuit) {
+TEST(MenuBackKeySceneTest, WalksBackToTheTopAndThenAsksToQuit) {
     UiWorld ui;
     OpenMenu(ui, 5);
     EXPECT_EQ(CurrentState(ui), StateId::MainMenu);
@@ -124,7 +124,7 @@ TEST(MenuBackKey, WalksBackToTheTopAndThenAsksToQuit) {
     EXPECT_TRUE(ui.World().App().QuitRequested());
 }
 
-TEST(MenuBackKey, IsIgnoredForASecondOfRealTimeAfterBlockInput) {
+TEST(MenuBackKeySceneTest, IsIgnoredForASecondOfRealTimeAfterBlockInput) {
     UiWorld ui;
     OpenMenu(ui, 5);
     ui.World().SetTimeScale(0);
@@ -140,7 +140,7 @@ TEST(MenuBackKey, IsIgnoredForASecondOfRealTimeAfterBlockInput) {
 
 float BlackAlpha(UiWorld& ui) { return ui.Get<vg::RawImage>("BlackScreen").Color.a; }
 
-TEST(MenuCredits, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
+TEST(MenuCreditsSceneTest, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
     UiWorld ui;
     OpenMenu(ui, 5);
     ui.World().SetTimeScale(0);
@@ -167,7 +167,7 @@ TEST(MenuCredits, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
         << "the rating prompt, at the end of the fade back";
 }
 
-TEST(MenuSettings, SwitchesShowOneLabelOfEachPairAndSave) {
+TEST(MenuSettingsSceneTest, SwitchesShowOneLabelOfEachPairAndSave) {
     UiWorld ui;
     OpenMenu(ui, 5);
     TapWidget(ui, "Settings");
@@ -194,7 +194,7 @@ TEST(MenuSettings, SwitchesShowOneLabelOfEachPairAndSave) {
     EXPECT_TRUE(ui.Active("SpeechOn"));
 }
 
-TEST(MenuSettings, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFingerIsLifted) {
+TEST(MenuSettingsSceneTest, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFingerIsLifted) {
     UiWorld ui;
     GameState state;
     state.GetLocalSettings().SoundVolume = 0.25f;
@@ -223,7 +223,7 @@ TEST(MenuSettings, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFingerIsLifted)
               std::string::npos);
 }
 
-TEST(MenuMap, OpensFromTheMenuAndClosingBringsTheColumnBack) {
+TEST(MenuMapSceneTest, OpensFromTheMenuAndClosingBringsTheColumnBack) {
     UiWorld ui;
     OpenMenu(ui, 5);
     ASSERT_NE(MapSceneLogic::Instance(), nullptr) << "the menu made its map";
@@ -239,7 +239,7 @@ TEST(MenuMap, OpensFromTheMenuAndClosingBringsTheColumnBack) {
     EXPECT_TRUE(Platform(ui).PendingAlerts().empty()) << "the back key closed the map only";
 }
 
-TEST(MenuAchievements, TheButtonOpensTheServicesScreenOnlyWhileSignedIn) {
+TEST(MenuAchievementsSceneTest, TheButtonOpensTheServicesScreenOnlyWhileSignedIn) {
     UiWorld ui;
     ui.Load("menu.json", 0);  // the menu brings up the game controller
     auto mobile = std::make_unique<test::ScriptedMobile>();

@@ -79,9 +79,9 @@ void UIController::SetHighlightButtonVisibility(bool visible) {
 }
 
 void UIController::Awake() {
-    vg::Application& app = GetWorld().App();
-    app.SetCursorVisible(false);
-    app.GetPlatform().SetCursorConfined(true);
+    // The pointer stays visible (the cursor controller gives it its shapes): hidden, a desktop
+    // player would have nothing to aim with from the second scene on.
+    GetWorld().App().GetPlatform().SetCursorConfined(true);
     if (!TutorialSwipe) TutorialSwipe.Reset(GetComponent<veldgrim::TutorialSwipe>());
     _ControllerExisted = GetWorld().FindObjectOfType<GameController>() != nullptr;
     GameController* controller = GameController::Instance();

@@ -43,6 +43,8 @@ TEST(GameInterfaceSceneTest, AGameSceneRecordsItselfAndShowsTheInGameControls) {
     EXPECT_FALSE(ui.Active("PausePanel"));
     ASSERT_NE(ui.World().Find("MapSceneLogic"), nullptr) << "made from the map template";
     EXPECT_NE(ui.World().Find("AudioController"), nullptr) << "made from the sound player template";
+    EXPECT_TRUE(Platform(ui).cursorConfined);
+    EXPECT_TRUE(Platform(ui).cursorVisible) << "a desktop player keeps a pointer";
     // The scene finish reaches this controller.
     EXPECT_EQ(dynamic_cast<UIController*>(ui.World().FindObjectOfType<FinishInterface>()), &Ui(ui));
 }

@@ -90,7 +90,8 @@ void InventoryInput::SetSelectAnimation(bool value, bool unselect) {
     } else {
         if (!_IsInitialized) TweenScale(false);
         TweenColor(UnselectedColor(), true, true);
-        Selected.Reset();
+        // Another icon's unselected look (a new icon, a pop-in ending) leaves the selection named.
+        if (Selected.Get() == &Object()) Selected.Reset();
     }
 }
 

@@ -183,4 +183,21 @@ TEST(DemoItemsPlaythrough, InteractionButtonMakesTheDoorGlowInTheScreenshot) {
     ExpectNoErrors(end);
 }
 
+// The demo's recipe: the bone and the knife, once both are held, become a sharp bone by
+// themselves.
+TEST(DemoItemsPlaythrough, BoneAndKnifeCombineIntoASharpBone) {
+    DemoRun run(
+        "frames 2\n"
+        "tap-world -1 0.4\n"
+        "wait 4\n"
+        "dump $DIR/bone.json\n"
+        "tap-world 5.4 3.4\n"
+        "wait 10\n");
+    ASSERT_TRUE(run.Ok());
+    EXPECT_EQ(HeldItems(run.Dump("bone.json")), json::array({"Bone"}));
+    const json end = run.Dump("end.json");
+    EXPECT_EQ(HeldItems(end), json::array({"SharpBone"}));
+    ExpectNoErrors(end);
+}
+
 }  // namespace

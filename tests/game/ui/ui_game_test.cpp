@@ -160,6 +160,11 @@ TEST(GameInterfaceSceneTest, BackToTheMenuLoadsSceneZeroUnpaused) {
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 1.0f);
     ui.Seconds(1.5f);
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 0);
+    // The menu reached from a game sets itself up: Continue for scene 3, and its own map.
+    EXPECT_TRUE(ui.Active("Continue"));
+    EXPECT_FALSE(ui.Active("NewGameOnStart"));
+    ASSERT_NE(MapSceneLogic::Instance(), nullptr);
+    EXPECT_EQ(MapSceneLogic::Instance()->UIController.Get(), &Ui(ui));
 }
 
 TEST(GameInterfaceSceneTest, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSetTo) {

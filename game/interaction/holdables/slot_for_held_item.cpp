@@ -42,8 +42,7 @@ SlotForHeldItem::Ground SlotForHeldItem::FindGround() const {
 
 bool SlotForHeldItem::IsActive() const {
     if (Ground ground = FindGround(); ground.slot) {
-        const float height =
-            GetTransform().Position().y - ground.slot->GetTransform().Position().y;
+        const float height = GetTransform().Position().y - ground.slot->GetTransform().Position().y;
         if (MaxDistToGround >= 0 && height >= MaxDistToGround) return false;
         if (ground.slot->BlockedGroundSlot) return false;
     }

@@ -5,11 +5,11 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/interaction/pickups/collectables.hpp"
 #include "game/interaction/pickups/item_giver.hpp"
-#include "engine/ui/image.hpp"
 #include "game/interaction/pickups/single_use_reactions.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -150,4 +150,3 @@ TEST(OneStepReactions, TheHeadFallsOnlyToTheSelectedSword) {
 
 }  // namespace
 }  // namespace veldgrim::test
-

@@ -104,8 +104,8 @@ TEST(Pickups, EveryPickupIsInertWhileTwig2IsSelected) {
     EXPECT_FALSE(scene.Get<BasicPickupItemScript>("Key").WasUsed);
     EXPECT_FALSE(Items().InInventory("Key"));
     EXPECT_NE(scene.World().Find("Key"), nullptr);
-    ChlopekUseItemWithAnimation* usage = scene.Object("Player")
-                                             .GetComponentInChildren<ChlopekUseItemWithAnimation>();
+    ChlopekUseItemWithAnimation* usage =
+        scene.Object("Player").GetComponentInChildren<ChlopekUseItemWithAnimation>();
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(usage->ItemToTake.Get(), nullptr);
 }
@@ -133,8 +133,8 @@ TEST(Pickups, AuthoredEffectsOfOneUse) {
     EXPECT_TRUE(scene.Get<FinishScript>("Shelf").Finished);
     EXPECT_EQ(scene.Get<PickupListener>("Listener").heard,
               (std::vector<std::string>{"message", "after use"}));
-    ChlopekUseItemWithAnimation* usage = scene.Object("Player")
-                                             .GetComponentInChildren<ChlopekUseItemWithAnimation>();
+    ChlopekUseItemWithAnimation* usage =
+        scene.Object("Player").GetComponentInChildren<ChlopekUseItemWithAnimation>();
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(usage->SoundToPlay.Get(), &scene.Object("Creak"));
     EXPECT_EQ(usage->ItemToUse.Get(), &scene.Object("Shelf"));

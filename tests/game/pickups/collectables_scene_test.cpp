@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/game_controller.hpp"
@@ -80,6 +81,21 @@ TEST(Collectables, TheSeventhDistinctOneUnlocksAbsinthium) {
     system->Clear();
     EXPECT_TRUE(StoredIds().empty());
     EXPECT_FALSE(system->AreCollectablesDone());
+}
+
+TEST(Collectables, OneSystemOutlivesTheScenesThatBringTheirOwn) {
+    ItemScene scene{"pickups/herbs.json"};
+    vg::Ref<CollectableSystem> first(CollectableSystem::Instance());
+    ASSERT_TRUE(first);
+    std::string error;
+    ASSERT_TRUE(scene.World().Scenes().LoadSceneFile(
+        std::filesystem::path(VELDGRIM_TEST_DIR) / "fixtures/pickups/herbs.json", -1, &error))
+        << error;
+    scene.Frames(2);
+    EXPECT_TRUE(first) << "the first system survives the load";
+    EXPECT_EQ(CollectableSystem::Instance(), first.Get());
+    EXPECT_EQ(scene.World().FindObjectsOfType<CollectableSystem>().size(), 1u);
+    EXPECT_NE(scene.World().Find("Herb2"), nullptr) << "the new scene's collectables still show";
 }
 
 TEST(ItemGivers, GiveAfterTwoSecondsAndGoAFrameLater) {

@@ -95,6 +95,20 @@ TEST(Pickups, TheObjectItselfIsTakenUnlessTheUseIsOnlyAnAnimation) {
     }
 }
 
+TEST(Pickups, WhatTheAnimationActivatesAppearsAtItsKeyFrame) {
+    ItemScene scene{"pickups/pickups.json"};
+    vg::Ref<vg::SceneObject> treasure(
+        scene.World().Find("Chest")->GetComponent<BasicPickupItemScript>()->ObjectToActivate.Get());
+    ASSERT_TRUE(treasure);
+    scene.Tap(glm::vec2(2, 0.5f));
+    for (int frame = 0; frame < 600 && !scene.Hero().Stopped(); ++frame)
+        scene.Frames(1);
+    EXPECT_TRUE(scene.Get<BasicPickupItemScript>("Chest").WasUsed);
+    EXPECT_FALSE(treasure->ActiveSelf()) << "not before the hand reaches the chest";
+    scene.Settle();
+    EXPECT_TRUE(treasure->ActiveSelf());
+}
+
 TEST(Pickups, EveryPickupIsInertWhileTwig2IsSelected) {
     ItemScene scene{"pickups/pickups.json"};
     Items().AddItem("Twig2");

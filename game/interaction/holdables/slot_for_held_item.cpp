@@ -25,12 +25,12 @@ vg::SceneObject& SlotForHeldItem::ParentOrSelf() const {
 }
 
 SlotForHeldItem::Ground SlotForHeldItem::FindGround() const {
-    if (GroundSlot) return {const_cast<SlotForHeldItem*>(this), nullptr};
+    if (GroundSlot) return {this, nullptr};
     vg::SceneObject* p = &ParentOrSelf();
     for (int step = 0; step < kMaxStackSearch; ++step) {
         Log::Print("LOOP", &Object());
-        HoldableItem* item = p->GetComponentInChildren<HoldableItem>(true);
-        SlotForHeldItem* under = item ? item->Slot.Get() : nullptr;
+        const HoldableItem* item = p->GetComponentInChildren<HoldableItem>(true);
+        const SlotForHeldItem* under = item ? item->Slot.Get() : nullptr;
         if (!under) return {};
         if (under->GroundSlot) return {under, item};
         vg::SceneObject* next = &under->ParentOrSelf();

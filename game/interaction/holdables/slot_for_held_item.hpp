@@ -44,8 +44,8 @@ class SlotForHeldItem : public UsableItem, public HeldItemSlot, public EdgeTempl
     // What a stack stands on: the ground slot at its bottom and the item resting on it (none when
     // this slot is itself on the ground). Empty when the stack below rests on nothing.
     struct Ground {
-        SlotForHeldItem* slot = nullptr;
-        HoldableItem* bottomItem = nullptr;
+        const SlotForHeldItem* slot = nullptr;
+        const HoldableItem* bottomItem = nullptr;
     };
     Ground FindGround() const;
 

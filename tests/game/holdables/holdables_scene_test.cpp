@@ -180,6 +180,14 @@ TEST_F(HoldablesStack, ItemSetDownTwiceKeepsOneGraphCopyOfEachEdge) {
     EXPECT_TRUE(graph.IsGraphEdge(Template("A.Side").HelperEdge.Get()));
 }
 
+TEST_F(HoldablesStack, AStackThatRestsOnItselfHasNoGround) {
+    // Broken data: A lies on C's top and C on A's.
+    Item("A").Slot.Reset(&Slot("C.Top"));
+    Item("C").Slot.Reset(&Slot("A.Top"));
+    EXPECT_EQ(Slot("A.Top").FindGround().slot, nullptr);
+    EXPECT_EQ(Slot("C.Top").FindGround().slot, nullptr);
+}
+
 TEST_F(HoldablesStack, ASlotCanBringItsOwnWayAndOpenAnAreaOnceItHoldsAnItem) {
     PathManager& graph = *PathManager::Get();
     Edge* walk = Template("Plank.Walk").HelperEdge.Get();

@@ -2,8 +2,8 @@
 // Walks the hero to the finish point after a delay, taking his controls away meanwhile.
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "game/walking/path_mover.hpp"
 #include "game/interaction/usable_item.hpp"
+#include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 

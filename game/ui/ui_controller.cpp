@@ -506,7 +506,7 @@ void UIController::BackKey() {
                 break;
         }
     }
-    if (menuTop || IsPausePanelShown()) UiLinks::ShowExitConfirmation(GetWorld());
+    if (menuTop || IsPausePanelShown()) UiLinks::ShowExitConfirmation();
 }
 
 }  // namespace veldgrim

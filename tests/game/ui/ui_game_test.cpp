@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/flow/flow_links.hpp"
 #include "game/ui/map_scene_logic.hpp"
@@ -63,9 +64,8 @@ TEST(GameInterface, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
         ui.State().GetUserProgress().PopUpDisplayedTimes = c.postponed;
         ui.Load("game.json", 2);
         ui.Frame();
-        const auto& platform = static_cast<vg::HeadlessPlatform&>(ui.World().App().GetPlatform());
-        EXPECT_EQ(platform.PendingAlerts().size(), c.due ? 1u : 0u)
-            << c.minutes << " min, " << c.postponed;
+        const auto& alerts = Platform(ui).PendingAlerts();
+        EXPECT_EQ(alerts.size(), c.due ? 1u : 0u) << c.minutes << " min, " << c.postponed;
     }
     EXPECT_EQ(UIController::GetPopUpTime(0), 15);
     EXPECT_EQ(UIController::GetPopUpTime(3), 90);
@@ -184,7 +184,13 @@ TEST(GameInterface, TheMapOpensFromThePausedGame) {
     ASSERT_NE(MapSceneLogic::Instance(), nullptr);
     EXPECT_TRUE(MapSceneLogic::Instance()->IsVisible());
     EXPECT_TRUE(MapSceneLogic::Instance()->Camera->Enabled());
+    EXPECT_FALSE(ui.Get<vg::Canvas>("UI").Enabled()) << "the interface is not drawn over the map";
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 0.0f);
+
+    ui.Key("Escape");
+    ui.Seconds(0.6f);
+    EXPECT_TRUE(ui.Get<vg::Canvas>("UI").Enabled());
+    EXPECT_TRUE(ui.Active("PausePanel")) << "back where the map was opened";
 }
 
 }  // namespace

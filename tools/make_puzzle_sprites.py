@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Writes the placeholder sprites of the tower and river scenes (data/sprites/tower/,
+data/sprites/river/) as PNG files with their sidecars, with the standard library only.
+
+    tools/make_puzzle_sprites.py            # write them
+    tools/make_puzzle_sprites.py --check    # fail when a file on disk differs
+
+Each picture is a flat shape in a colour that tells what it is at a glance; real art replaces a
+placeholder by dropping a PNG of the same name into the folder.
+"""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_placeholder_sprites import ROOT, framed, png_bytes, solid  # noqa: E402
+
+PPU = 32
+
+
+def box(w, h, fill, edge=(30, 30, 30, 255), pivot=(0.5, 0.5)):
+    return (w, h, framed(w, h, fill, edge), {"pixelsPerUnit": PPU, "pivot": list(pivot)})
+
+
+def outline(w, h, edge):
+    return (w, h, framed(w, h, (0, 0, 0, 0), edge, border=3),
+            {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
+TOWER = {
+    # Pieces stand on their bottom edge, so a stack's height adds up from the stick's foot.
+    "Piece1": box(32, 12, (230, 80, 70, 255), pivot=(0.5, 0)),
+    "Piece2": box(48, 12, (240, 170, 60, 255), pivot=(0.5, 0)),
+    "Piece3": box(64, 12, (90, 190, 90, 255), pivot=(0.5, 0)),
+    "Piece4": box(80, 12, (80, 120, 220, 255), pivot=(0.5, 0)),
+    "Stick": box(6, 72, (120, 80, 40, 255), pivot=(0.5, 0)),
+    "Board": box(320, 160, (200, 190, 160, 255)),
+    "Tower": box(64, 160, (140, 140, 150, 255), pivot=(0.5, 0)),
+    "Gate": box(40, 80, (90, 60, 30, 255), pivot=(0.5, 0)),
+    "Button": box(96, 32, (250, 250, 250, 255)),
+}
+
+RIVER = {
+    "Water": (64, 16, solid((60, 110, 190, 255)), {"pixelsPerUnit": 8, "pivot": [0.5, 0.5]}),
+    "Chest": box(32, 24, (150, 100, 40, 255)),
+    "Piece1": box(40, 12, (200, 150, 90, 255)),
+    "Piece2": box(40, 12, (190, 140, 80, 255)),
+    "Piece3": box(40, 12, (180, 130, 70, 255)),
+    "Piece4": box(40, 12, (170, 120, 60, 255)),
+    "Log": box(48, 10, (110, 80, 50, 255)),
+    "Bottle": box(10, 20, (90, 200, 120, 255)),
+    "Slot": outline(40, 12, (255, 255, 255, 255)),
+    "Ripple": box(40, 6, (150, 190, 240, 255)),
+    "Raft": box(120, 16, (160, 110, 60, 255)),
+    "Fish": box(96, 40, (70, 90, 80, 255)),
+    "Net": box(48, 32, (200, 200, 180, 255)),
+    "Barrel": box(24, 32, (120, 70, 30, 255)),
+    "Rope": box(40, 4, (220, 200, 140, 255)),
+    "Knife": box(20, 6, (200, 200, 210, 255)),
+    "Oar": box(40, 8, (170, 130, 70, 255)),
+    "Bank": box(128, 32, (90, 150, 70, 255), pivot=(0.5, 1)),
+}
+
+
+def outputs():
+    for folder, table in (("tower", TOWER), ("river", RIVER)):
+        base = ROOT / "data" / "sprites" / folder
+        for name, (w, h, pixel, sidecar) in table.items():
+            yield base / (name + ".png"), png_bytes(w, h, pixel)
+            yield base / (name + ".json"), (json.dumps(sidecar) + "\n").encode()
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    differs = False
+    for path, data in outputs():
+        if check:
+            if not path.exists() or path.read_bytes() != data:
+                print(f"{path.relative_to(ROOT)}: differs from what the tool writes",
+                      file=sys.stderr)
+                differs = True
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+    return 1 if differs else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -72,21 +72,24 @@ void SlotForHeldItem::AttachItem(vg::SceneObject& heldItem) {
     SpliceEdgesBelow(heldItem);
     CloseEdgesBelow(*SlotParent);
 
-    if (holdable)
-        if (vg::SceneObject* marker = holdable->GoToObject.Get()) {
-            const Ground ground = FindGround();
-            vg::SceneObject* level = nullptr;
-            if (ground.slot && !ground.bottomItem)
-                level = &ground.slot->Object();
-            else if (ground.bottomItem)
-                level = ground.bottomItem->GoToObject.Get();
-            if (level) {
-                glm::vec3 at = marker->GetTransform().Position();
-                at.y = level->GetTransform().Position().y - 1.0f;
-                marker->GetTransform().SetPosition(at);
-            }
-        }
+    if (holdable) PlaceApproachMarker(*holdable);
     if (SwitchCollider) SetOwnColliderEnabled(false);
+}
+
+void SlotForHeldItem::PlaceApproachMarker(const HoldableItem& item) const {
+    vg::SceneObject* marker = item.GoToObject.Get();
+    if (!marker) return;
+    // The hero picks a stacked item from the ground the stack stands on.
+    const Ground ground = FindGround();
+    const vg::SceneObject* level = nullptr;
+    if (ground.bottomItem)
+        level = ground.bottomItem->GoToObject.Get();
+    else if (ground.slot)
+        level = &ground.slot->Object();
+    if (!level) return;
+    glm::vec3 at = marker->GetTransform().Position();
+    at.y = level->GetTransform().Position().y - 1.0f;
+    marker->GetTransform().SetPosition(at);
 }
 
 void SlotForHeldItem::TakeItem() {

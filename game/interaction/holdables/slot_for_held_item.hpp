@@ -55,6 +55,8 @@ class SlotForHeldItem : public UsableItem, public HeldItemSlot, public EdgeTempl
     friend struct SlotForHeldItemDescription;
     vg::SceneObject& ParentOrSelf() const;
     void SetOwnColliderEnabled(bool enabled);
+    // The item's approach marker goes one unit below the ground its stack stands on.
+    void PlaceApproachMarker(const HoldableItem& item) const;
 
     std::string _ExternalTriggerName;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Where a signed-in player's progress is kept off the device. The game controller subscribes to
-// both events, starts Load() after a sign-in and Save() through SaveToCloud(). This build has no
-// implementation: a game-services cloud derives from it and is installed in the storage
-// controller.
+// both events, starts Load() after a sign-in and Save() through SaveToCloud(). The game services'
+// saved games implement it (AndroidCloud); the game controller installs that in the storage
+// controller when the world has game services.
 #include <string>
 
 #include "engine/core/event.hpp"

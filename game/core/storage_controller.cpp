@@ -16,7 +16,7 @@ void StorageController::Initialize(vg::Preferences& store) {
 
 void StorageController::CloudStorageSave(const std::string& data, double timePlayed) {
     if (!cloudStorage_) {
-        vg::log::Warning("No cloud storage in this build: the progress stays on the device");
+        vg::log::Warning("No cloud storage (no game services): the progress stays on the device");
         return;
     }
     cloudStorage_->Save(data, timePlayed);
@@ -24,7 +24,7 @@ void StorageController::CloudStorageSave(const std::string& data, double timePla
 
 void StorageController::CloudStorageLoad() {
     if (!cloudStorage_) {
-        vg::log::Warning("No cloud storage in this build: nothing to load from the cloud");
+        vg::log::Warning("No cloud storage (no game services): nothing to load from the cloud");
         return;
     }
     cloudStorage_->Load();

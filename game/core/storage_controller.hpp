@@ -1,6 +1,6 @@
 #pragma once
-// The game controller's way to its saves: the device storage, and the cloud storage once a
-// game-services build installs one (none in this build; the cloud calls then only log).
+// The game controller's way to its saves: the device storage, and the cloud storage once the game
+// controller installs one (without game services there is none; the cloud calls then only log).
 #include <memory>
 #include <optional>
 #include <string>

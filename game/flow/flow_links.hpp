@@ -1,8 +1,8 @@
 #pragma once
 // What the scene flow needs from subsystems that later issues build: the in-game interface (the
-// scene's UI controller hides its elements while a scene finishes) and the collectables check
-// that decides the ending. Those classes implement the interfaces below; until one exists in the
-// scene, the step that needs it is skipped.
+// scene's UI controller hides its elements while a scene finishes), the collectables check that
+// decides the ending, and the river scene's logic and water script. Those classes implement the
+// interfaces below; until one exists in the scene, the step that needs it is skipped.
 
 namespace veldgrim {
 
@@ -18,6 +18,20 @@ class TrueEndingSource {
   public:
     virtual ~TrueEndingSource() = default;
     virtual bool TrueEndingChosen() const = 0;
+};
+
+// The river scene's logic as the raft building spot sees it.
+class RaftConstruction {
+  public:
+    virtual ~RaftConstruction() = default;
+    virtual bool IsRaftReadyForConstruct() const = 0;
+};
+
+// The water script as the floating finish sees it.
+class UnderWaterReport {
+  public:
+    virtual ~UnderWaterReport() = default;
+    virtual bool IsUnderWater() const = 0;
 };
 
 }  // namespace veldgrim

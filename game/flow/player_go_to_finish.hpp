@@ -2,8 +2,8 @@
 // Walks the hero to the finish point after a delay, taking his controls away meanwhile.
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "game/walking/path_mover.hpp"
 #include "game/interaction/usable_item.hpp"
+#include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 
@@ -21,15 +21,6 @@ class PlayerGoToFinish : public UsableItem {
     void PlayerGo() { Finish = true; }
 
     void Update() override;
-};
-
-// The checkpoint a death restarts from: the hero's collider entering it records it on the death
-// handler, with the camera position kept in its first child.
-class CheckPoint : public vg::Component {
-  public:
-    vg::Ref<class ChlopekIsDie> Chlop;
-
-    void OnTriggerEnter2D(vg::Collider2D& other) override;
 };
 
 }  // namespace veldgrim

@@ -3,8 +3,7 @@
 // interfaces; until one does, the cursor finds no implementer and takes the answer "no".
 namespace veldgrim {
 
-// A clickable object under the pointer. Implemented by ClickableItem (issue "Interaction and
-// inventory").
+// A clickable object under the pointer. Implemented by ClickableItem (game/interaction).
 class CursorClickable {
   public:
     virtual ~CursorClickable() = default;
@@ -17,7 +16,7 @@ class CursorClickable {
     virtual bool ShowsCombineCursor() const = 0;
 };
 
-// The scene's inventory. Implemented by Inventory (issue "Interaction and inventory").
+// The scene's inventory. Implemented by Inventory (game/inventory).
 class InventorySelection {
   public:
     virtual ~InventorySelection() = default;

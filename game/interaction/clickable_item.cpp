@@ -77,7 +77,7 @@ PathMover::DestinationDirection ClickableItem::ArrivalDirection() const {
 
 bool ClickableItem::ReactToTap() {
     CurrentClickable.Reset();
-    // Reached again after every step below: a use may destroy or switch objects.
+    // A reference that empties itself: a reaction used below may take the hero away.
     vg::Ref<PathMover> mover(HeroMover(GetWorld()));
     if (!ReactionsActive()) return false;
     if (mover && mover->IsTorturerScene) mover->ObjectPlayerIsGoingTo.Reset(&Object());

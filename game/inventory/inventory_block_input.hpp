@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "game/inventory/hero_input_hold.hpp"
 
 namespace veldgrim {
 
@@ -21,6 +22,7 @@ class InventoryBlockInput : public vg::Component,
   private:
     // The scene has a hero ("Player").
     bool _PlayerHere = true;
+    HeroInputHold _PressHold;
 };
 
 }  // namespace veldgrim

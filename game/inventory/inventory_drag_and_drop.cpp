@@ -13,7 +13,6 @@
 #include "game/inventory/inventory_links.hpp"
 #include "game/walking/hero/chlopek_movement_enable.hpp"
 #include "game/walking/hero/player_character.hpp"
-#include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 
@@ -159,8 +158,10 @@ void InventoryDragAndDrop::FindAreaUnder(glm::vec2 screen) {
 }
 
 void InventoryDragAndDrop::ReleasePlayFieldInput() {
-    if (PathMover* mover = HeroMover(GetWorld())) mover->DisableInput = false;
-    SetSwipeTracking(GetWorld(), true);
+    if (InventoryInput* input = Input())
+        input->ReleasePlayFieldInput();
+    else
+        SetSwipeTracking(GetWorld(), true);
 }
 
 void InventoryDragAndDrop::RestoreIcon() {

@@ -55,7 +55,7 @@ class InventoryDragAndDrop : public vg::Component,
     vg::Routine Settle();
     void FollowFinger(glm::vec2 screen);
     void FindAreaUnder(glm::vec2 screen);
-    // The hero's taps and the swipe tracker back on.
+    // The hero's taps as the icon's press found them, and the swipe tracker back on.
     void ReleasePlayFieldInput();
     // The drag picture away, the icon and (if it was shown) its count label back.
     void RestoreIcon();

@@ -54,6 +54,7 @@ void InventoryInput::Start() {
 
 void InventoryInput::OnDestroy() {
     vg::Tweens::Of(GetWorld()).KillByTarget(this);
+    if (_PressHold.Held()) ReleasePlayFieldInput();
     if (Selected.Get() == &Object()) Selected.Reset();
 }
 
@@ -89,7 +90,8 @@ void InventoryInput::SetSelectAnimation(bool value, bool unselect) {
     } else {
         if (!_IsInitialized) TweenScale(false);
         TweenColor(UnselectedColor(), true, true);
-        Selected.Reset();
+        // Another icon's unselected look (a new icon, a pop-in ending) leaves the selection named.
+        if (Selected.Get() == &Object()) Selected.Reset();
     }
 }
 
@@ -171,29 +173,29 @@ void InventoryInput::TweenColor(const glm::vec4& color, bool outBack, bool check
         });
 }
 
-void InventoryInput::HoldPlayFieldInput(bool hold) {
-    _PressHeld = hold;
-    if (veldgrim::PathMover* mover = PathMover()) mover->DisableInput = hold;
-    SetSwipeTracking(GetWorld(), !hold);
+void InventoryInput::HoldPlayFieldInput() {
+    _PressHold.Take(PathMover());
+    SetSwipeTracking(GetWorld(), false);
+}
+
+void InventoryInput::ReleasePlayFieldInput() {
+    _PressHold.GiveBack();
+    SetSwipeTracking(GetWorld(), true);
 }
 
 void InventoryInput::OnPointerPressed(vg::PointerEvent& /*e*/) {
-    if (AcceptsTaps()) HoldPlayFieldInput(true);
+    if (AcceptsTaps()) HoldPlayFieldInput();
 }
 
 void InventoryInput::OnPointerReleased(vg::PointerEvent& e) {
-    if (!_PressHeld) return;
-    if (e.dragging) {
-        // The drag gives the input back when its drop is settled.
-        _PressHeld = false;
-        return;
-    }
+    // A drag gives the input back when its drop is settled.
+    if (!_PressHold.Held() || e.dragging) return;
     const vg::RectTransform* rect = _RectTransform.Get();
     const bool overIcon = !rect || rect->ContainsScreenPoint(e.position);
     if (overIcon && AcceptsTaps()) SwitchSelect();
     // Given back even when the finger left the icon, or the hero got busy meanwhile: otherwise
     // the hero would stay deaf to taps.
-    HoldPlayFieldInput(false);
+    ReleasePlayFieldInput();
 }
 
 void InventoryInput::Describe(vg::TypeBuilder<InventoryInput>& t) {

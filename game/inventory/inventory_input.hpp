@@ -9,6 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "game/inventory/hero_input_hold.hpp"
 
 namespace vg {
 class Button;
@@ -70,6 +71,9 @@ class InventoryInput : public vg::Component,
     void SetDisplayScale(glm::vec3 scale);
     const glm::vec4& UIColor() const { return _UIColor; }
 
+    // Gives back the hero's taps and the swipe tracker that this icon's press took.
+    void ReleasePlayFieldInput();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -82,7 +86,7 @@ class InventoryInput : public vg::Component,
     void TweenScale(bool outBack);
     void TweenColor(const glm::vec4& color, bool outBack, bool checkSelectionAfter);
     // The hero's tap input and the swipe tracker, off while an icon is pressed.
-    void HoldPlayFieldInput(bool hold);
+    void HoldPlayFieldInput();
 
     vg::Ref<veldgrim::PathMover> _PathMover;
     glm::vec4 _UIColor{0.0f};
@@ -91,8 +95,8 @@ class InventoryInput : public vg::Component,
     vg::Ref<vg::RectTransform> _RectTransform;
     bool _Select = false;
     bool _IsInitialized = false;
-    // This icon's press took the play field's input away.
-    bool _PressHeld = false;
+    // What this icon's press took from the play field.
+    HeroInputHold _PressHold;
     vg::TweenHandle _ScaleTween;
     vg::TweenHandle _ColorTween;
 };

@@ -7,6 +7,7 @@
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/game_controller.hpp"
@@ -69,6 +70,9 @@ void MapSceneLogic::ShowMap() {
 
 void MapSceneLogic::ShowMapElements() {
     if (vg::Camera* camera = Camera.Get()) camera->SetEnabled(true);
+    // Widgets draw over every camera: the interface (with its black overlay) steps aside while
+    // the map's camera shows the map.
+    SetUiCanvasShown(false);
     StopOngoingTweens();
     if (vg::SpriteRenderer* background = Background.Get())
         _BackgroundFade =
@@ -99,6 +103,12 @@ void MapSceneLogic::SetUiInput(bool enabled) {
     if (!controller) return;
     if (auto* raycaster = controller->GetComponent<vg::GraphicRaycaster>())
         raycaster->SetEnabled(enabled);
+}
+
+void MapSceneLogic::SetUiCanvasShown(bool shown) {
+    veldgrim::UIController* controller = UIController.Get();
+    if (auto* canvas = controller ? controller->GetComponent<vg::Canvas>() : nullptr)
+        canvas->SetEnabled(shown);
 }
 
 void MapSceneLogic::ShowButtons() {
@@ -132,6 +142,7 @@ void MapSceneLogic::HideMap(bool isInit) {
 
 void MapSceneLogic::ShowMenu() {
     if (vg::Camera* camera = Camera.Get()) camera->SetEnabled(false);
+    SetUiCanvasShown(true);
     vg::Ref<MapSceneLogic> self(this);
     _BlackScreenFade.Kill();
     _BlackScreenFade =

@@ -77,6 +77,7 @@ class MapSceneLogic : public vg::Component {
     // Taps and hovers reach the locations through the map's own camera.
     void DispatchPointer();
     void SetUiInput(bool enabled);
+    void SetUiCanvasShown(bool shown);
 
     static inline vg::Ref<MapSceneLogic> instance_;
     bool _IsVisible = false;

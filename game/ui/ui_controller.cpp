@@ -79,9 +79,9 @@ void UIController::SetHighlightButtonVisibility(bool visible) {
 }
 
 void UIController::Awake() {
-    vg::Application& app = GetWorld().App();
-    app.SetCursorVisible(false);
-    app.GetPlatform().SetCursorConfined(true);
+    // The pointer stays visible (the cursor controller gives it its shapes): hidden, a desktop
+    // player would have nothing to aim with from the second scene on.
+    GetWorld().App().GetPlatform().SetCursorConfined(true);
     if (!TutorialSwipe) TutorialSwipe.Reset(GetComponent<veldgrim::TutorialSwipe>());
     _ControllerExisted = GetWorld().FindObjectOfType<GameController>() != nullptr;
     GameController* controller = GameController::Instance();
@@ -400,14 +400,9 @@ void UIController::CreditsFade(bool show) {
 void UIController::ShowCredits() { CreditsFade(true); }
 void UIController::HideCredits() { CreditsFade(false); }
 
+// The game services report a failed request themselves.
 void UIController::ShowAchievements() {
-    GameController* controller = GameController::Instance();
-    if (!controller) return;
-    try {
-        controller->ShowAchievements();
-    } catch (const std::exception& failure) {
-        vg::log::Error(std::string("Failed to retrieve achievements intent: ") + failure.what());
-    }
+    if (GameController* controller = GameController::Instance()) controller->ShowAchievements();
 }
 
 void UIController::SwitchPanelEnable(vg::SceneObject* panel) {
@@ -506,7 +501,7 @@ void UIController::BackKey() {
                 break;
         }
     }
-    if (menuTop || IsPausePanelShown()) UiLinks::ShowExitConfirmation(GetWorld());
+    if (menuTop || IsPausePanelShown()) UiLinks::ShowExitConfirmation();
 }
 
 }  // namespace veldgrim

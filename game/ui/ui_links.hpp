@@ -1,14 +1,10 @@
 #pragma once
 // What the menus and the map ask of the sound and the system dialogs: the music fade before a
 // scene change and the exit confirmation.
-namespace vg {
-class World;
-}  // namespace vg
-
 namespace veldgrim::UiLinks {
 
 // Asks whether to leave the game; yes quits the application.
-void ShowExitConfirmation(vg::World& world);
+void ShowExitConfirmation();
 // Fades the music out before a scene change (when the scene has a music controller).
 void FadeOutMusic();
 

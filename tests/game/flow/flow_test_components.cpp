@@ -20,6 +20,8 @@ void FlowProbe::Awake() {
 
 using veldgrim::test::FakeCompanion;
 using veldgrim::test::FakeFinishInterface;
+using veldgrim::test::FakeRiverLogic;
+using veldgrim::test::FakeWaterScript;
 using veldgrim::test::FlowProbe;
 
 VG_COMPONENT(FlowProbe, vg::Component) { t.Field("frames", &FlowProbe::frames); }
@@ -30,3 +32,5 @@ VG_COMPONENT(FakeCompanion, vg::Component) {
     t.Method("GoToTrueFinish", &FakeCompanion::GoToTrueFinish);
     t.Method("GoToFakeFinish", &FakeCompanion::GoToFakeFinish);
 }
+VG_COMPONENT(FakeRiverLogic, vg::Component) {}
+VG_COMPONENT(FakeWaterScript, vg::Component) {}

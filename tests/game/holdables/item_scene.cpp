@@ -18,7 +18,7 @@ namespace {
 constexpr float kActionTime = 1.2f;
 }  // namespace
 
-ItemScene::ItemScene(const fs::path& scenePath) {
+ItemScene::ItemScene(const fs::path& scenePath, const std::function<void(ItemScene&)>& beforeLoad) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     saveDir_ = fs::temp_directory_path() / ("veldgrim-items-" + std::to_string(::getpid()) + "-" +
                                             test->test_suite_name() + "-" + test->name());
@@ -31,6 +31,7 @@ ItemScene::ItemScene(const fs::path& scenePath) {
     world_->App().SetScreenSize({1280, 720});
     SwipeComponent::Instance();
     Pointer2DGameInput::Instance();
+    if (beforeLoad) beforeLoad(*this);
     const fs::path path =
         scenePath.is_absolute() ? scenePath : fs::path(VELDGRIM_TEST_DIR) / "fixtures" / scenePath;
     std::string error;

@@ -3,6 +3,7 @@
 // animations, the in-game interface and the game controller), a fixture scene from
 // tests/fixtures/<folder>, taps at world points through the main camera and frames of 1/60 s.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,8 +21,10 @@ class ItemScene {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // `scenePath` relative to tests/fixtures, or absolute.
-    explicit ItemScene(const std::filesystem::path& scenePath);
+    // `scenePath` relative to tests/fixtures, or absolute. `beforeLoad` runs once the world exists
+    // and before the scene is read (an earlier run's saves, for instance).
+    explicit ItemScene(const std::filesystem::path& scenePath,
+                       const std::function<void(ItemScene&)>& beforeLoad = {});
     ~ItemScene();
     ItemScene(const ItemScene&) = delete;
     ItemScene& operator=(const ItemScene&) = delete;

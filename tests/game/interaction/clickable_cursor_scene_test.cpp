@@ -57,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {4, 2},
                                  CursorType::Action},
+                      // The stone lies under a widget.
+                      CursorCase{"UnderAWidget",
+                                 [](InteractionScene& s) { s.Clickable("Stone").PickUp = true; },
+                                 {4, -1.5f},
+                                 CursorType::Action},
+                      CursorCase{"SameObjectBesideTheWidget",
+                                 [](InteractionScene& s) { s.Clickable("Stone").PickUp = true; },
+                                 {4.45f, -1.5f},
+                                 CursorType::PickUpActive},
                       // Without a reaction a pick-up counts as active.
                       CursorCase{"PickUpWithoutReaction",
                                  [](InteractionScene&) {},

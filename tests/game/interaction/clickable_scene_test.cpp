@@ -66,6 +66,66 @@ TEST(ClickableSceneTest, RefusedTapWalksToTheApproachPointAndShrugs) {
     EXPECT_EQ(scene.Hero().MyAnimator()->GetCurrentState().name, "WhatToDo");
 }
 
+struct ShrugCase {
+    std::string name;
+    std::function<void(ClickableItem&)> arrange;
+    float walksToX;
+    bool shrugs;
+};
+
+void PrintTo(const ShrugCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickableShrugSceneTest : public ::testing::TestWithParam<ShrugCase> {};
+
+// The crate refuses (its second reaction is inactive). A tap off its centre tells its go-to point
+// (x -6) from the tapped point (x -5.6).
+TEST_P(ClickableShrugSceneTest, RefusedTapWalksAndShrugsAsTheClickableAsks) {
+    const ShrugCase& c = GetParam();
+    InteractionScene scene("clickables.json");
+    c.arrange(scene.Clickable("Crate"));
+    scene.Tap({-5.6f, 3.5f});
+    scene.WalkToEnd();
+    EXPECT_NEAR(scene.HeroPosition().x, c.walksToX, 1e-4f);
+    scene.Frames(2);
+    EXPECT_EQ(scene.Hero().MyAnimator()->GetCurrentState().name == "WhatToDo", c.shrugs);
+    for (test::ReactionProbe* reaction : scene.Object("Crate").GetComponents<test::ReactionProbe>())
+        EXPECT_EQ(reaction->uses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ClickableShrugSceneTest,
+    ::testing::Values(ShrugCase{"ToTheGoToPoint", [](ClickableItem&) {}, -6.0f, true},
+                      ShrugCase{"WhatToDoAnimationOff",
+                                [](ClickableItem& c) { c.WhatToDoAnimationOff = true; }, -5.6f,
+                                false},
+                      ShrugCase{"IgnoreIfInactive",
+                                [](ClickableItem& c) { c.IgnoreIfInactive = true; }, -5.6f, false},
+                      ShrugCase{"UseGoToOnWhatToDoClearedByAScript",
+                                [](ClickableItem& c) { c.UseGoToOnWhatToDo = false; }, -5.6f,
+                                true}),
+    [](const auto& p) { return p.param.name; });
+
+TEST(ClickableSceneTest, BothReactionsMustBeActiveAndOnlyTheFirstIsUsed) {
+    InteractionScene scene("clickables.json");
+    std::vector<test::ReactionProbe*> reactions =
+        scene.Object("Crate").GetComponents<test::ReactionProbe>();
+    ASSERT_EQ(reactions.size(), 2u);
+    reactions[1]->Active = true;
+    ASSERT_TRUE(scene.Clickable("Crate").OnClick());
+    scene.WalkToEnd();
+    EXPECT_EQ(reactions[0]->uses, 1);
+    EXPECT_EQ(reactions[1]->uses, 0);
+}
+
+TEST(ClickableSceneTest, TorturerSceneRecordsTheObjectTheHeroGoesTo) {
+    InteractionScene scene("clickables.json");
+    scene.Hero().IsTorturerScene = true;
+    EXPECT_FALSE(scene.Clickable("Crate").OnClick());
+    EXPECT_EQ(scene.Hero().ObjectPlayerIsGoingTo.Get(), nullptr) << "not for a refused tap";
+    EXPECT_TRUE(scene.Clickable("Lever").OnClick());
+    EXPECT_EQ(scene.Hero().ObjectPlayerIsGoingTo.Get(), &scene.Object("Lever"));
+}
+
 struct RefusalCase {
     std::string name;
     std::string object;

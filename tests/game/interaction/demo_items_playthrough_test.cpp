@@ -127,6 +127,37 @@ TEST(DemoItemsPlaythrough, KeyReachesTheInventoryAndOpensTheDoorTheTwigKnocksThe
     ExpectNoErrors(end);
 }
 
+// Dragging the key's icon onto the door makes the door glow while the finger is over it; the drop
+// opens it.
+TEST(DemoItemsPlaythrough, KeyDraggedOntoTheDoorGlowsItAndOpensIt) {
+    DemoRun run(
+        "frames 2\n"
+        "tap-world -5.5 0.25\n"
+        "wait 4\n"
+        "screenshot $DIR/before.png\n"
+        "press 1148 71\n"
+        "move 1150 100\n"
+        "move 1160 160\n"
+        "move 1166 216\n"
+        "frames 3\n"
+        "screenshot $DIR/drag.png\n"
+        "release 1166 216\n"
+        "wait 8\n");
+    ASSERT_TRUE(run.Ok());
+    auto before = run.Shot("before.png");
+    auto drag = run.Shot("drag.png");
+    ASSERT_TRUE(before && drag);
+    // The lower end of the door, below the dragged icon.
+    const vg::Rgba8 door0 = before->Pixel(1162, 280), door1 = drag->Pixel(1162, 280);
+    EXPECT_GT(door1.r + door1.g + door1.b, door0.r + door0.g + door0.b + 200);
+    const json end = run.Dump("end.json");
+    const json* open = Component(end, "Door/DoorOpen", "SpriteRenderer");
+    ASSERT_TRUE(open);
+    EXPECT_TRUE((*open)["enabled"]);
+    EXPECT_EQ(HeldItems(end), json::array());
+    ExpectNoErrors(end);
+}
+
 // The interaction button makes the scene's interactive sprites glow; the screenshot shows it.
 TEST(DemoItemsPlaythrough, InteractionButtonMakesTheDoorGlowInTheScreenshot) {
     DemoRun run(
@@ -149,6 +180,23 @@ TEST(DemoItemsPlaythrough, InteractionButtonMakesTheDoorGlowInTheScreenshot) {
     ASSERT_TRUE(hero) << "the hero still stands on the ground edge";
     EXPECT_NEAR((*hero)["position"][0].get<float>(), -4.0f, 1e-4f)
         << "a press on the button does not walk the hero";
+    ExpectNoErrors(end);
+}
+
+// The demo's recipe: the bone and the knife, once both are held, become a sharp bone by
+// themselves.
+TEST(DemoItemsPlaythrough, BoneAndKnifeCombineIntoASharpBone) {
+    DemoRun run(
+        "frames 2\n"
+        "tap-world -1 0.4\n"
+        "wait 4\n"
+        "dump $DIR/bone.json\n"
+        "tap-world 5.4 3.4\n"
+        "wait 10\n");
+    ASSERT_TRUE(run.Ok());
+    EXPECT_EQ(HeldItems(run.Dump("bone.json")), json::array({"Bone"}));
+    const json end = run.Dump("end.json");
+    EXPECT_EQ(HeldItems(end), json::array({"SharpBone"}));
     ExpectNoErrors(end);
 }
 

@@ -272,6 +272,18 @@ INSTANTIATE_TEST_SUITE_P(InventoryBar, InventoryBarCombine,
                                            CombineCase{"AnotherItem", "Key", false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(InventoryBar, AnItemDroppedOnAnotherIconIsNotCombined) {
+    Hold({"Key", "Twig"});
+    scene.DragTo(scene.IconCentre("Key"), scene.IconCentre("Twig"));
+    scene.Release(scene.IconCentre("Twig"));
+    scene.Seconds(1.0f);
+    EXPECT_EQ(inventory.GetItemsQuantity("Key"), 1);
+    EXPECT_EQ(inventory.GetItemsQuantity("Twig"), 1);
+    EXPECT_FALSE(inventory.ItemSelected());
+    EXPECT_TRUE(IconPictureShown("Key"));
+    EXPECT_FALSE(hero.DisableInput);
+}
+
 TEST_F(InventoryBar, AnIconUsedUpDuringItsDragEndsTheDrag) {
     Hold({"Key", "Twig"});
     scene.DragTo(scene.IconCentre("Key"), scene.ScreenOf(kEmptyGround));
@@ -310,6 +322,25 @@ TEST_F(InventoryBar, PressingTheBarBackgroundHoldsTheHeroUntilTheRelease) {
     scene.Seconds(1.0f);
     EXPECT_EQ(hero.GetTransform().Position(), start);
     EXPECT_FALSE(inventory.ItemSelected());
+}
+
+TEST_F(InventoryBar, ACloseUpThatTookTheHerosTapsKeepsThem) {
+    Hold({"Key"});
+    hero.DisableInput = true;
+    TapIcon("Key");
+    EXPECT_TRUE(inventory.HasItem("Key"));
+    EXPECT_TRUE(hero.DisableInput) << "after a tap on an icon";
+
+    scene.DragTo(scene.IconCentre("Key"), scene.ScreenOf(kLever));
+    scene.Release(scene.ScreenOf(kLever));
+    scene.Frame();
+    EXPECT_FALSE(InventoryDragAndDrop::WasDragged);
+    EXPECT_TRUE(hero.DisableInput) << "after a drop";
+
+    const glm::vec2 barLeft(620.0f, 70.0f);
+    scene.Tap(barLeft);
+    EXPECT_TRUE(hero.DisableInput) << "after a press on the bar";
+    EXPECT_TRUE(SwipeTracking());
 }
 
 }  // namespace

@@ -175,6 +175,11 @@ TEST(InventorySelection, QueriesFollowTheSelectedIcon) {
     EXPECT_EQ(inventory.SelectedItemName(), "Bone");
     EXPECT_FALSE(inventory.HasItem("Twig"));
     EXPECT_EQ(InventoryInput::Selected.Get(), &scene.Icon("Bone")->Object());
+    // A new icon starts unselected without taking the name from the selected one.
+    inventory.AddItem("Knife");
+    scene.Seconds(0.6f);
+    EXPECT_EQ(InventoryInput::Selected.Get(), &scene.Icon("Bone")->Object());
+    EXPECT_EQ(inventory.SelectedItemName(), "Bone");
 
     inventory.UnselectInventory();
     EXPECT_FALSE(inventory.ItemSelected());

@@ -13,7 +13,8 @@ using Names = std::vector<std::string>;
 // Taps an item lying in the scene and plays until it is in the inventory.
 void PickUp(InventoryScene& scene, const std::string& item, glm::vec2 at) {
     scene.Tap(scene.ScreenOf(at));
-    for (float t = 0; t < 10.0f && !scene.Inventory().InInventory(item); t += InventoryScene::kFrame)
+    for (float t = 0; t < 10.0f && !scene.Inventory().InInventory(item);
+         t += InventoryScene::kFrame)
         scene.Frame();
     ASSERT_TRUE(scene.Inventory().InInventory(item)) << item << " never taken";
 }

@@ -86,7 +86,7 @@ TEST(CreditsText, ABrokenDocumentKeepsTheAuthoredTextAndSaysWhere) {
 
 float LabelY(UiWorld& ui) { return ui.Get<vg::RectTransform>("CreditsText").AnchoredPosition.y; }
 
-TEST(CreditsScrolling, RunsOnUnscaledTimeAndRestartsFromTheStartWhenShownAgain) {
+TEST(CreditsScrollingSceneTest, RunsOnUnscaledTimeAndRestartsFromTheStartWhenShownAgain) {
     UiWorld ui;
     ui.Load("credits.json");
     ui.World().SetTimeScale(0);  // the game is paused behind the menu
@@ -104,7 +104,7 @@ TEST(CreditsScrolling, RunsOnUnscaledTimeAndRestartsFromTheStartWhenShownAgain) 
     EXPECT_NEAR(LabelY(ui), -200 + 30, 1.5f);
 }
 
-TEST(CreditsScrolling, RaisesTheEndEventOnceTheTextHasLeftTheArea) {
+TEST(CreditsScrollingSceneTest, RaisesTheEndEventOnceTheTextHasLeftTheArea) {
     UiWorld ui;
     ui.Load("credits.json");
     // 400 (text) + 600 (area) + 200 above the start of -200: 1400 units at 60 a second.
@@ -116,7 +116,7 @@ TEST(CreditsScrolling, RaisesTheEndEventOnceTheTextHasLeftTheArea) {
 
 float ContainerY(UiWorld& ui) { return ui.Get<vg::RectTransform>("Container").AnchoredPosition.y; }
 
-TEST(CreditsScroller, SwapsThePanelsOnceTheContainerReachesTheLineAlsoWhilePaused) {
+TEST(CreditsScrollerSceneTest, SwapsThePanelsOnceTheContainerReachesTheLineAlsoWhilePaused) {
     UiWorld ui;
     ui.StartGame();
     ui.Load("credits.json");
@@ -135,7 +135,7 @@ TEST(CreditsScroller, SwapsThePanelsOnceTheContainerReachesTheLineAlsoWhilePause
     EXPECT_NEAR(ContainerY(ui), 0, 2);
 }
 
-TEST(CreditsScroller, NeverSwapsWithoutScrolling) {
+TEST(CreditsScrollerSceneTest, NeverSwapsWithoutScrolling) {
     UiWorld ui;
     ui.Load("credits.json");
     ui.Get<CreditsScroll>("ScrollPanel").DoScroll = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "game/ui/map_location.hpp"
 #include "game/ui/map_scene_logic.hpp"
+#include "game/ui/map_script.hpp"
 #include "tests/game/ui/ui_scene.hpp"
 
 namespace veldgrim {
@@ -52,7 +53,7 @@ void OpenFully(UiWorld& ui, MapSceneLogic& map) {
     ui.Seconds(1.0f + 4.5f);
 }
 
-TEST(MapUnlocks, RegionsAndLocationsFollowTheSceneReached) {
+TEST(MapUnlocksSceneTest, RegionsAndLocationsFollowTheSceneReached) {
     struct Case {
         int lastScene;
         int regions;
@@ -75,7 +76,7 @@ TEST(MapUnlocks, RegionsAndLocationsFollowTheSceneReached) {
     }
 }
 
-TEST(MapUnlocks, TheFirstLocationAboveTheSceneReachedEndsTheList) {
+TEST(MapUnlocksSceneTest, TheFirstLocationAboveTheSceneReachedEndsTheList) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 13);
     std::swap(map.LocationList[1], map.LocationList[4]);  // 2, 14, 9, 13, 5, 20
@@ -85,7 +86,7 @@ TEST(MapUnlocks, TheFirstLocationAboveTheSceneReachedEndsTheList) {
         EXPECT_FLOAT_EQ(LocationAlpha(ui, hidden), 0.0f) << hidden;
 }
 
-TEST(MapUnlocks, RegionsFadeInOneAfterAnotherAndLocationsAfterThem) {
+TEST(MapUnlocksSceneTest, RegionsFadeInOneAfterAnotherAndLocationsAfterThem) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 30);
     map.ShowMap();
@@ -99,7 +100,7 @@ TEST(MapUnlocks, RegionsFadeInOneAfterAnotherAndLocationsAfterThem) {
     EXPECT_FALSE(LocationTakesTaps(ui, 2)) << "only once its fade has ended";
 }
 
-TEST(MapLocations, ADoubleTapLoadsTheSceneOnce) {
+TEST(MapLocationsSceneTest, ADoubleTapLoadsTheSceneOnce) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 13);
     OpenFully(ui, map);
@@ -111,7 +112,7 @@ TEST(MapLocations, ADoubleTapLoadsTheSceneOnce) {
     EXPECT_FALSE(log.Contains("is still loading")) << "the second tap asked for nothing";
 }
 
-TEST(MapClosing, TheCloseButtonWaitsThreeSecondsButTheBackKeyCloses) {
+TEST(MapClosingSceneTest, TheCloseButtonWaitsThreeSecondsButTheBackKeyCloses) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 13);
     map.ShowMap();
@@ -131,7 +132,7 @@ TEST(MapClosing, TheCloseButtonWaitsThreeSecondsButTheBackKeyCloses) {
     EXPECT_FALSE(map.IsVisible());
 }
 
-TEST(MapClosing, ClosingWhileTheRegionsFadeInStopsThemAndFadesEverythingOut) {
+TEST(MapClosingSceneTest, ClosingWhileTheRegionsFadeInStopsThemAndFadesEverythingOut) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 30);
     map.ShowMap();
@@ -152,7 +153,7 @@ TEST(MapClosing, ClosingWhileTheRegionsFadeInStopsThemAndFadesEverythingOut) {
     EXPECT_FALSE(map.Camera->Enabled());
 }
 
-TEST(MapClosing, ClosedWhileTheScreenGoesBlackTheMapNeverComesUp) {
+TEST(MapClosingSceneTest, ClosedWhileTheScreenGoesBlackTheMapNeverComesUp) {
     UiWorld ui;
     MapSceneLogic& map = OpenGameWithMap(ui, 30);
     map.ShowMap();
@@ -165,7 +166,7 @@ TEST(MapClosing, ClosedWhileTheScreenGoesBlackTheMapNeverComesUp) {
     EXPECT_FLOAT_EQ(LandAlpha(ui, 0), 0.0f);
 }
 
-TEST(MapMarks, EachCollectedIdShowsItsMarkAndNothingElse) {
+TEST(MapMarksSceneTest, EachCollectedIdShowsItsMarkAndNothingElse) {
     struct Case {
         std::vector<int> collected;
         std::vector<bool> shown;
@@ -183,6 +184,25 @@ TEST(MapMarks, EachCollectedIdShowsItsMarkAndNothingElse) {
             EXPECT_EQ(ui.Get<vg::SpriteRenderer>("Mark" + std::to_string(i)).Enabled(), c.shown[i])
                 << "mark " << i;
     }
+}
+
+TEST(MapParchmentSceneTest, AUseShowsItAndTheNextPressAnywhereHidesIt) {
+    UiWorld ui;
+    ui.Load("parchment.json");
+    ui.Frame();
+    auto& sprite = ui.Get<vg::SpriteRenderer>("Parchment");
+    auto& item = ui.Get<MapScript>("Map Item");
+    EXPECT_FALSE(sprite.Enabled());
+    item.Use();
+    ui.Frame();
+    EXPECT_TRUE(sprite.Enabled());
+    EXPECT_TRUE(item._IsActivated);
+    ui.Press({100, 100});
+    EXPECT_FALSE(sprite.Enabled());
+    EXPECT_FALSE(item._IsActivated);
+    ui.Release({100, 100});
+    ui.Press({100, 100});
+    EXPECT_FALSE(sprite.Enabled()) << "a press with the parchment hidden opens nothing";
 }
 
 TEST(MapRegions, OfSceneIndices) {

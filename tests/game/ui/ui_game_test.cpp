@@ -27,7 +27,7 @@ vg::HeadlessPlatform& Platform(UiWorld& ui) {
     return static_cast<vg::HeadlessPlatform&>(ui.World().App().GetPlatform());
 }
 
-TEST(GameInterface, AGameSceneRecordsItselfAndShowsTheInGameControls) {
+TEST(GameInterfaceSceneTest, AGameSceneRecordsItselfAndShowsTheInGameControls) {
     UiWorld ui;
     ui.StartGame();
     ui.State().SetLastScene(9);
@@ -42,11 +42,13 @@ TEST(GameInterface, AGameSceneRecordsItselfAndShowsTheInGameControls) {
     EXPECT_FALSE(ui.Active("PausePanel"));
     ASSERT_NE(ui.World().Find("MapSceneLogic"), nullptr) << "made from the map template";
     EXPECT_NE(ui.World().Find("AudioController"), nullptr) << "made from the sound player template";
+    EXPECT_TRUE(Platform(ui).cursorConfined);
+    EXPECT_TRUE(Platform(ui).cursorVisible) << "a desktop player keeps a pointer";
     // The scene finish reaches this controller.
     EXPECT_EQ(dynamic_cast<UIController*>(ui.World().FindObjectOfType<FinishInterface>()), &Ui(ui));
 }
 
-TEST(GameInterface, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
+TEST(GameInterfaceSceneTest, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
     struct Case {
         double minutes;
         int postponed;
@@ -63,16 +65,18 @@ TEST(GameInterface, TheRatingPromptIsDueByMinutesOfPlayAndPostponements) {
         ui.State().GetUserProgress().PopUpDisplayedTimes = c.postponed;
         ui.Load("game.json", 2);
         ui.Frame();
-        const auto& platform = static_cast<vg::HeadlessPlatform&>(ui.World().App().GetPlatform());
-        EXPECT_EQ(platform.PendingAlerts().size(), c.due ? 1u : 0u)
-            << c.minutes << " min, " << c.postponed;
+        const auto& dialogs = Platform(ui).PendingAlerts();
+        ASSERT_EQ(dialogs.size(), c.due ? 1u : 0u) << c.minutes << " min, " << c.postponed;
+        if (c.due) {
+            EXPECT_EQ(dialogs.front().message, ui.Localization().Translate("rateus_message"));
+        }
     }
     EXPECT_EQ(UIController::GetPopUpTime(0), 15);
     EXPECT_EQ(UIController::GetPopUpTime(3), 90);
     EXPECT_EQ(UIController::GetAdditionalTime(2), 25);
 }
 
-TEST(GameInterface, PauseStopsTimeAndHidesTheControlsUntilContinued) {
+TEST(GameInterfaceSceneTest, PauseStopsTimeAndHidesTheControlsUntilContinued) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     TapWidget(ui, "ExitButton");
@@ -85,7 +89,7 @@ TEST(GameInterface, PauseStopsTimeAndHidesTheControlsUntilContinued) {
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 1.0f);
 }
 
-TEST(GameInterface, TheBackKeyPausesThenAsksToQuitAndWalksBackFromTheSettings) {
+TEST(GameInterfaceSceneTest, TheBackKeyPausesThenAsksToQuitAndWalksBackFromTheSettings) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     ui.Key("Escape");
@@ -106,7 +110,7 @@ TEST(GameInterface, TheBackKeyPausesThenAsksToQuitAndWalksBackFromTheSettings) {
     EXPECT_TRUE(ui.Active("PausePanel"));
 }
 
-TEST(GameInterface, DuringAFinishTheControlsFadeOutAndTheBackKeyIsInert) {
+TEST(GameInterfaceSceneTest, DuringAFinishTheControlsFadeOutAndTheBackKeyIsInert) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     ui.Seconds(1.1f);
@@ -134,7 +138,7 @@ TEST(GameInterface, DuringAFinishTheControlsFadeOutAndTheBackKeyIsInert) {
     EXPECT_TRUE(ui.Active("PausePanel"));
 }
 
-TEST(GameInterface, QuittingFromThePauseOfSceneSevenSavesItAsReached) {
+TEST(GameInterfaceSceneTest, QuittingFromThePauseOfSceneSevenSavesItAsReached) {
     UiWorld ui;
     ui.StartGame();
     ui.Load("game.json", 7);
@@ -150,7 +154,7 @@ TEST(GameInterface, QuittingFromThePauseOfSceneSevenSavesItAsReached) {
     EXPECT_EQ(StringSerializationAPI::Deserialize<UserProgress>(*table->Find(""))->LastScene(), 7);
 }
 
-TEST(GameInterface, BackToTheMenuLoadsSceneZeroUnpaused) {
+TEST(GameInterfaceSceneTest, BackToTheMenuLoadsSceneZeroUnpaused) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     TapWidget(ui, "ExitButton");
@@ -158,9 +162,14 @@ TEST(GameInterface, BackToTheMenuLoadsSceneZeroUnpaused) {
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 1.0f);
     ui.Seconds(1.5f);
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 0);
+    // The menu reached from a game sets itself up: Continue for scene 3, and its own map.
+    EXPECT_TRUE(ui.Active("Continue"));
+    EXPECT_FALSE(ui.Active("NewGameOnStart"));
+    ASSERT_NE(MapSceneLogic::Instance(), nullptr);
+    EXPECT_EQ(MapSceneLogic::Instance()->UIController.Get(), &Ui(ui));
 }
 
-TEST(GameInterface, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSetTo) {
+TEST(GameInterfaceSceneTest, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSetTo) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     UIController& controller = Ui(ui);
@@ -175,7 +184,7 @@ TEST(GameInterface, AHiddenInteractionButtonStaysHiddenWhateverItsVisibilityIsSe
     EXPECT_FALSE(controller.HighlightButtonVisibility());
 }
 
-TEST(GameInterface, TheMapOpensFromThePausedGame) {
+TEST(GameInterfaceSceneTest, TheMapOpensFromThePausedGame) {
     UiWorld ui;
     OpenGameScene(ui, 3);
     TapWidget(ui, "ExitButton");

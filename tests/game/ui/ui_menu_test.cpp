@@ -9,6 +9,7 @@
 #include "game/ui/map_scene_logic.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "game/ui/ui_state_controller.hpp"
+#include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/ui/ui_scene.hpp"
 
 namespace veldgrim {
@@ -34,7 +35,7 @@ vg::HeadlessPlatform& Platform(UiWorld& ui) {
     return static_cast<vg::HeadlessPlatform&>(ui.World().App().GetPlatform());
 }
 
-TEST(MenuContinue, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued) {
+TEST(MenuContinueSceneTest, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued) {
     struct Case {
         int lastScene;
         bool continuable;
@@ -49,7 +50,7 @@ TEST(MenuContinue, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued) {
     }
 }
 
-TEST(MenuContinue, ContinueLoadsTheSceneLastVisited) {
+TEST(MenuContinueSceneTest, ContinueLoadsTheSceneLastVisited) {
     UiWorld ui;
     OpenMenu(ui, 9);
     TapWidget(ui, "Continue");
@@ -58,7 +59,7 @@ TEST(MenuContinue, ContinueLoadsTheSceneLastVisited) {
     EXPECT_EQ(ui.State().GetLastVisitedScene(), 9);
 }
 
-TEST(MenuNewGame, RestartsTheTutorialAndKeepsAHigherSceneReached) {
+TEST(MenuNewGameSceneTest, RestartsTheTutorialAndKeepsAHigherSceneReached) {
     UiWorld ui;
     OpenMenu(ui, 9);
     ui.State().GetLocalSettings().TutorialWasPlayed = true;
@@ -74,7 +75,7 @@ TEST(MenuNewGame, RestartsTheTutorialAndKeepsAHigherSceneReached) {
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 1.0f);
 }
 
-TEST(MenuNewGame, AFreshInstallStartsAtTheFirstScene) {
+TEST(MenuNewGameSceneTest, AFreshInstallStartsAtTheFirstScene) {
     UiWorld ui;
     OpenMenu(ui, -1);
     TapWidget(ui, "NewGameOnStart");
@@ -83,7 +84,7 @@ TEST(MenuNewGame, AFreshInstallStartsAtTheFirstScene) {
     EXPECT_EQ(ui.State().GetLastScene(), 1);
 }
 
-TEST(MenuQuit, QuittingFromTheMenuWritesNoScene) {
+TEST(MenuQuitSceneTest, QuittingFromTheMenuWritesNoScene) {
     UiWorld ui;
     OpenMenu(ui, 5);
     TapWidget(ui, "Quit");
@@ -91,7 +92,7 @@ TEST(MenuQuit, QuittingFromTheMenuWritesNoScene) {
     EXPECT_EQ(ui.State().GetLastScene(), 5);
 }
 
-TEST(MenuBackKey, WalksBackToTheTopAndThenAsksToQuit) {
+TEST(MenuBackKeySceneTest, WalksBackToTheTopAndThenAsksToQuit) {
     UiWorld ui;
     OpenMenu(ui, 5);
     EXPECT_EQ(CurrentState(ui), StateId::MainMenu);
@@ -123,7 +124,7 @@ TEST(MenuBackKey, WalksBackToTheTopAndThenAsksToQuit) {
     EXPECT_TRUE(ui.World().App().QuitRequested());
 }
 
-TEST(MenuBackKey, IsIgnoredForASecondOfRealTimeAfterBlockInput) {
+TEST(MenuBackKeySceneTest, IsIgnoredForASecondOfRealTimeAfterBlockInput) {
     UiWorld ui;
     OpenMenu(ui, 5);
     ui.World().SetTimeScale(0);
@@ -139,7 +140,7 @@ TEST(MenuBackKey, IsIgnoredForASecondOfRealTimeAfterBlockInput) {
 
 float BlackAlpha(UiWorld& ui) { return ui.Get<vg::RawImage>("BlackScreen").Color.a; }
 
-TEST(MenuCredits, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
+TEST(MenuCreditsSceneTest, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
     UiWorld ui;
     OpenMenu(ui, 5);
     ui.World().SetTimeScale(0);
@@ -166,7 +167,7 @@ TEST(MenuCredits, OpenAndCloseBehindABlackFadeThatRunsWhilePaused) {
         << "the rating prompt, at the end of the fade back";
 }
 
-TEST(MenuSettings, SwitchesShowOneLabelOfEachPairAndSave) {
+TEST(MenuSettingsSceneTest, SwitchesShowOneLabelOfEachPairAndSave) {
     UiWorld ui;
     OpenMenu(ui, 5);
     TapWidget(ui, "Settings");
@@ -193,7 +194,7 @@ TEST(MenuSettings, SwitchesShowOneLabelOfEachPairAndSave) {
     EXPECT_TRUE(ui.Active("SpeechOn"));
 }
 
-TEST(MenuSettings, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFingerIsLifted) {
+TEST(MenuSettingsSceneTest, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFingerIsLifted) {
     UiWorld ui;
     GameState state;
     state.GetLocalSettings().SoundVolume = 0.25f;
@@ -222,7 +223,7 @@ TEST(MenuSettings, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFingerIsLifted)
               std::string::npos);
 }
 
-TEST(MenuMap, OpensFromTheMenuAndClosingBringsTheColumnBack) {
+TEST(MenuMapSceneTest, OpensFromTheMenuAndClosingBringsTheColumnBack) {
     UiWorld ui;
     OpenMenu(ui, 5);
     ASSERT_NE(MapSceneLogic::Instance(), nullptr) << "the menu made its map";
@@ -238,9 +239,24 @@ TEST(MenuMap, OpensFromTheMenuAndClosingBringsTheColumnBack) {
     EXPECT_TRUE(Platform(ui).PendingAlerts().empty()) << "the back key closed the map only";
 }
 
-TEST(MenuAchievements, TheButtonIsClickableOnlyWhileSignedIn) {
+TEST(MenuAchievementsSceneTest, TheButtonOpensTheServicesScreenOnlyWhileSignedIn) {
     UiWorld ui;
-    OpenMenu(ui, 5);
+    ui.Load("menu.json", 0);  // the menu brings up the game controller
+    auto mobile = std::make_unique<test::ScriptedMobile>();
+    test::ScriptedMobile& services = *mobile;
+    ui.Controller().SetMobile(std::move(mobile));  // before its first frame subscribes
+    ui.Frames(2);
+    EXPECT_FALSE(ui.Get<vg::Button>("Achievements").Interactable);
+    TapWidget(ui, "Achievements");
+    EXPECT_EQ(services.screensShown, 0);
+
+    services.SignInAs("player-1");
+    EXPECT_TRUE(ui.Get<vg::Button>("Achievements").Interactable);
+    TapWidget(ui, "Achievements");
+    EXPECT_EQ(services.screensShown, 1);
+    EXPECT_TRUE(ui.Active("SidePanel")) << "the menu stays as it was";
+
+    services.SignOut();
     EXPECT_FALSE(ui.Get<vg::Button>("Achievements").Interactable);
 }
 

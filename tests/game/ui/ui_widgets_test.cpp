@@ -20,7 +20,7 @@ void OpenWidgets(UiWorld& ui) {
     ui.Frame();
 }
 
-TEST(MenuStates, SwitchingToAPanelNoStateListsKeepsTheCurrentState) {
+TEST(MenuStatesSceneTest, SwitchingToAPanelNoStateListsKeepsTheCurrentState) {
     UiWorld ui;
     OpenWidgets(ui);
     auto& states = ui.Get<UIStateController>("Canvas");
@@ -39,7 +39,7 @@ TEST(MenuStates, SwitchingToAPanelNoStateListsKeepsTheCurrentState) {
     }
 }
 
-TEST(MenuHandOver, TheItemGoesAtOnceAndBothPanelsSettleHalfASecondLaterAlsoWhilePaused) {
+TEST(MenuHandOverSceneTest, TheItemGoesAtOnceAndBothPanelsSettleHalfASecondLaterAlsoWhilePaused) {
     UiWorld ui;
     OpenWidgets(ui);
     ui.World().SetTimeScale(0);
@@ -65,7 +65,7 @@ TEST(MenuHandOver, TheItemGoesAtOnceAndBothPanelsSettleHalfASecondLaterAlsoWhile
 
 float CaptionAlpha(UiWorld& ui) { return ui.Get<vg::Text>("Caption").Color.a; }
 
-TEST(SkipCaption, FadesInToItsMaximumAndOutAgainOnUnscaledTime) {
+TEST(SkipCaptionSceneTest, FadesInToItsMaximumAndOutAgainOnUnscaledTime) {
     UiWorld ui;
     OpenWidgets(ui);
     ui.World().SetTimeScale(0);
@@ -88,7 +88,7 @@ TEST(SkipCaption, FadesInToItsMaximumAndOutAgainOnUnscaledTime) {
     EXPECT_FALSE(ui.Active("Caption"));
 }
 
-TEST(CollectableIndicator, IsFullyVisibleFromOneToFourSecondsAfterTheTrigger) {
+TEST(CollectableIndicatorSceneTest, IsFullyVisibleFromOneToFourSecondsAfterTheTrigger) {
     UiWorld ui;
     OpenWidgets(ui);
     auto& image = ui.Get<vg::Image>("Indicator");
@@ -109,7 +109,7 @@ TEST(CollectableIndicator, IsFullyVisibleFromOneToFourSecondsAfterTheTrigger) {
     EXPECT_TRUE(image.Enabled()) << "left on, transparent";
 }
 
-TEST(CutsceneTextScroller, TakesItsLayoutFromTheTuningAndClimbsOnUnscaledTime) {
+TEST(CutsceneTextScrollerSceneTest, TakesItsLayoutFromTheTuningAndClimbsOnUnscaledTime) {
     UiWorld ui;
     OpenWidgets(ui);
     EXPECT_FLOAT_EQ(ui.Get<vg::RectTransform>("ScrollArea").Size().y, 280.0f);
@@ -124,7 +124,7 @@ TEST(CutsceneTextScroller, TakesItsLayoutFromTheTuningAndClimbsOnUnscaledTime) {
     EXPECT_NEAR(text.AnchoredPosition.y - start, 12.0f, 0.5f);
 }
 
-TEST(TutorialBlock, KeepsTheObjectUntouchableWhileThePictureIsShownThenReleasesItForGood) {
+TEST(TutorialBlockSceneTest, KeepsTheObjectUntouchableWhileThePictureIsShownThenReleasesItForGood) {
     UiWorld ui;
     OpenWidgets(ui);
     auto& collider = ui.Get<vg::BoxCollider2D>("Blocked");

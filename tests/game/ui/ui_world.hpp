@@ -26,17 +26,19 @@ inline constexpr float kUiFrame = 1.0f / 60.0f;
 
 class UiWorld {
   public:
-    explicit UiWorld(const std::string& language = "en") : world_(Config()) {
+    // `dataDir`: the fixture data, or the shipped data (VELDGRIM_DATA_DIR) for content tests.
+    explicit UiWorld(const std::string& language = "en", std::filesystem::path dataDir = Dir())
+        : dataDir_(std::move(dataDir)), world_(Config(dataDir_)) {
         saveDir_ = std::filesystem::temp_directory_path() /
                    ("veldgrim-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++count_));
         prefs_ = std::make_shared<vg::Preferences>(saveDir_);
         world_.SetService(prefs_);
         localization_ = std::make_shared<vg::Localization>();
-        localization_->LoadTables(Dir() / "text");
+        localization_->LoadTables(dataDir_ / "text");
         localization_->SetLanguage(language);
         world_.SetService(localization_);
         world_.App().SetScreenSize({1280, 720});
-        EXPECT_TRUE(world_.Scenes().LoadSceneList(Dir() / "scenes.json"));
+        EXPECT_TRUE(world_.Scenes().LoadSceneList(dataDir_ / "scenes.json"));
     }
     ~UiWorld() {
         std::error_code ignored;
@@ -63,7 +65,7 @@ class UiWorld {
     // Loads scenes/<file> of the fixture data under `buildIndex`.
     void Load(const std::string& file, int buildIndex = 1) {
         std::string error;
-        ASSERT_TRUE(world_.Scenes().LoadSceneFile(Dir() / "scenes" / file, buildIndex, &error))
+        ASSERT_TRUE(world_.Scenes().LoadSceneFile(dataDir_ / "scenes" / file, buildIndex, &error))
             << error;
     }
     void Frame(float dt = kUiFrame) { world_.Step(dt); }
@@ -115,12 +117,13 @@ class UiWorld {
     }
 
   private:
-    static vg::WorldConfig Config() {
+    static vg::WorldConfig Config(const std::filesystem::path& dataDir) {
         vg::WorldConfig config;
-        config.dataDir = Dir();
+        config.dataDir = dataDir;
         return config;
     }
     static inline int count_ = 0;
+    std::filesystem::path dataDir_;
     std::filesystem::path saveDir_;
     std::shared_ptr<vg::Preferences> prefs_;
     std::shared_ptr<vg::Localization> localization_;

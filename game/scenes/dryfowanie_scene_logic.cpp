@@ -13,6 +13,7 @@
 #include "game/core/helpers/component_extensions.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/interaction/clickable_item.hpp"
+#include "game/interaction/pickups/basic_pickup_item_script.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/puzzles/scene_sound.hpp"
 #include "game/scenes/raft_element.hpp"
@@ -26,6 +27,7 @@ namespace veldgrim {
 namespace {
 constexpr float kFirstSpawnDelay = 2.0f;
 constexpr const char* kFishReady = "FishIsReadyToSwim";
+constexpr float kHammeringSeconds = 2.0f;
 constexpr glm::vec4 kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
 
 void FadeSprite(vg::World& world, vg::SpriteRenderer* renderer, float alpha, float duration) {
@@ -134,7 +136,7 @@ void DryfowanieSceneLogic::CreateRaftElement() {
     }
     ++_CurrentFloatingElemIndex;
     if (_CurrentFloatingElemIndex >= _DesirableElemRepeatRatio) DrawOrder(true);
-    if (!(IsRaftReadyForConstruct && _IsChestCollected)) Invoke("CreateRaftElement", nextDelay);
+    if (!(RaftReadyForConstruct && _IsChestCollected)) Invoke("CreateRaftElement", nextDelay);
 }
 
 RaftElement* DryfowanieSceneLogic::SlotFor(int index) const {
@@ -160,7 +162,7 @@ void DryfowanieSceneLogic::ShowOutline(RaftElement& slot) {
 void DryfowanieSceneLogic::ShowNextElement() {
     ++_CurrentElementIndex;
     if (_CurrentElementIndex >= kPieces) {
-        IsRaftReadyForConstruct = true;
+        RaftReadyForConstruct = true;
         if (vg::SceneObject* spot = GetWorld().Find(kBuildingSpot))
             if (auto* collider = spot->GetComponent<vg::BoxCollider2D>())
                 collider->SetEnabled(true);
@@ -216,7 +218,15 @@ void DryfowanieSceneLogic::TurnChestIntoPickup(RaftElement& chest) {
     vg::SceneObject& object = chest.Object();
     if (auto* clickable = object.GetComponent<ClickableItem>()) clickable->SkipGoTo = false;
     GetWorld().Destroy(chest);
-    if (auto* pickup = object.AddComponent<RiverItemPickup>()) pickup->ItemsToGet = {"Hammer"};
+    if (auto* pickup = object.AddComponent<BasicPickupItemScript>()) {
+        pickup->justanim = true;
+        pickup->TakesFewItems = true;
+        pickup->oneuse = true;
+        pickup->ItemsToGet = {"Hammer"};
+        pickup->animtype = "PickLow";
+        pickup->SoundToPlay = "ItemGrabSound";
+        pickup->PlaysSound = true;
+    }
 }
 
 void DryfowanieSceneLogic::OnGrabCorrectElem(RaftElement& element, RaftElement& slot) {
@@ -297,7 +307,20 @@ bool DryfowanieSceneLogic::HoldsOar() const {
     return inventory && inventory->InInventory("Oar");
 }
 
+// The building spot closes its area when the hero starts hammering; the hammering animation calls
+// ConstructRaft, and a hero without one builds when the hammering would be done.
+void DryfowanieSceneLogic::BuildWithoutAnimation() {
+    vg::SceneObject* spot = GetWorld().Find(kBuildingSpot);
+    const auto* area = spot ? spot->GetComponent<vg::BoxCollider2D>() : nullptr;
+    const bool open = area && area->Enabled();
+    if (_BuildingSpotOpen && !open && RaftReadyForConstruct && !_IsRaftConstructed &&
+        !HeroAnimates(GetWorld(), "UseHammer"))
+        Invoke("ConstructRaft", kHammeringSeconds);
+    _BuildingSpotOpen = open;
+}
+
 void DryfowanieSceneLogic::Update() {
+    BuildWithoutAnimation();
     if (!_HasOar && HoldsOar() && _IsRaftConstructed) {
         if (FreeMovementColliderController* area = FreeMovementCollider.Get())
             if (vg::PolygonCollider2D* collider = area->Collider.Get()) collider->SetEnabled(true);
@@ -386,7 +409,7 @@ struct DryfowanieSceneLogicDescription {
         t.Field("RaftContainer", &D::RaftContainer);
         t.Field("Player", &D::Player);
         t.Field("FreeMovementCollider", &D::FreeMovementCollider);
-        t.Field("IsRaftReadyForConstruct", &D::IsRaftReadyForConstruct);
+        t.Field("IsRaftReadyForConstruct", &D::RaftReadyForConstruct);
         t.Field("_FloatingElementsOrder", &D::_FloatingElementsOrder);
         t.Field("_CurrentFloatingElemIndex", &D::_CurrentFloatingElemIndex);
         t.Field("_CurrentElementIndex", &D::_CurrentElementIndex);

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/flow/flow_links.hpp"
 
 namespace vg {
 class Animator;
@@ -23,7 +24,7 @@ class FreeMovementColliderController;
 class PathMover;
 class RaftElement;
 
-class DryfowanieSceneLogic : public vg::Component {
+class DryfowanieSceneLogic : public vg::Component, public RaftConstruction {
   public:
     static constexpr int kPieces = 4;
     static constexpr const char* kBuildingSpot = "ScenePart";
@@ -49,7 +50,9 @@ class DryfowanieSceneLogic : public vg::Component {
     vg::Ref<vg::SceneObject> RaftContainer;
     vg::Ref<vg::SceneObject> Player;
     vg::Ref<FreeMovementColliderController> FreeMovementCollider;
-    bool IsRaftReadyForConstruct = false;
+    // All four pieces are on the raft (saved under "IsRaftReadyForConstruct").
+    bool RaftReadyForConstruct = false;
+    bool IsRaftReadyForConstruct() const override { return RaftReadyForConstruct; }
 
     void GrabElement(RaftElement& element);
     void DetectHelbardCollision();
@@ -89,6 +92,7 @@ class DryfowanieSceneLogic : public vg::Component {
     void TakeLastPieceOff();
     void TurnChestIntoPickup(RaftElement& chest);
     bool HoldsOar() const;
+    void BuildWithoutAnimation();
 
     std::vector<vg::Ref<RaftElement>> _UngrabbedElements;
     std::vector<int> _FloatingElementsOrder;
@@ -103,6 +107,7 @@ class DryfowanieSceneLogic : public vg::Component {
     int _DesirableElemRepeatRatio = 5;
     // The element hooked last: a swing's hit area touches it on consecutive steps.
     vg::Ref<RaftElement> _LastElement;
+    bool _BuildingSpotOpen = false;
 };
 
 }  // namespace veldgrim

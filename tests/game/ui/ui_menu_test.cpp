@@ -50,6 +50,28 @@ TEST(MenuContinueSceneTest, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued)
     }
 }
 
+TEST(MenuContinueSceneTest, ACloudProgressFurtherOnBringsUpContinue) {
+    UiWorld ui;
+    ui.Load("menu.json", 0);
+    auto mobile = std::make_unique<test::ScriptedMobile>();
+    test::ScriptedMobile& services = *mobile;
+    ui.Controller().SetMobile(std::move(mobile));
+    auto cloud = std::make_unique<test::ScriptedCloud>();
+    test::ScriptedCloud& cloudCopy = *cloud;
+    ui.Controller().Storage().SetCloudStorage(std::move(cloud));
+    ui.Frames(2);
+    EXPECT_FALSE(ui.Active("Continue"));
+
+    services.SignInAs("p1");
+    UserProgress reached;
+    reached.SetLastScene(8);
+    reached.PlayerId = "p1";
+    cloudCopy.OnGameLoaded.Invoke(StringSerializationAPI::Serialize(reached));
+    EXPECT_TRUE(ui.Active("Continue"));
+    EXPECT_TRUE(ui.Active("NewGame"));
+    EXPECT_FALSE(ui.Active("NewGameOnStart"));
+}
+
 TEST(MenuContinueSceneTest, ContinueLoadsTheSceneLastVisited) {
     UiWorld ui;
     OpenMenu(ui, 9);

@@ -75,7 +75,15 @@ void BM_LoadLevelToFirstFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
-// 1 the walking demo, 2 the camera demo, 3 a placeholder, 39 the last scene.
-BENCHMARK(BM_LoadLevelToFirstFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(39)->Unit(benchmark::kMillisecond);
+// 1 the walking demo, 2 the camera demo, 3 the tower, 4 the crates, 5 a placeholder, 39 the last
+// scene.
+BENCHMARK(BM_LoadLevelToFirstFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(39)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/finish_script.hpp"
+#include "game/ui/blinking_text_component.hpp"
 #include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 
-void CutsceneSkip::Start() { _Finish.Reset(GetComponent<FinishScript>()); }
+void CutsceneSkip::Start() {
+    _Finish.Reset(GetComponent<FinishScript>());
+    if (!_SkipInfo) _SkipInfo.Reset(GetWorld().FindObjectOfType<BlinkingTextComponent>(true));
+}
 
 bool CutsceneSkip::SkipPressed() const {
     const vg::Input& input = GetWorld().GetInput();
@@ -20,7 +24,7 @@ bool CutsceneSkip::SkipPressed() const {
 void CutsceneSkip::Update() {
     if (_Done || !SkipPressed()) return;
     if (!_FirstPass) {
-        if (_SkipInfo) _SkipInfo->SetActive(true);
+        if (BlinkingTextComponent* caption = _SkipInfo.Get()) caption->Show();
         _FirstPass = true;
         return;
     }
@@ -29,7 +33,7 @@ void CutsceneSkip::Update() {
         finish->Timer = 0;
     }
     _Done = true;
-    if (_SkipInfo) _SkipInfo->SetActive(false);
+    if (BlinkingTextComponent* caption = _SkipInfo.Get()) caption->Hide();
 }
 
 void CutsceneMover::Start() { _MyPathMover.Reset(GetComponent<PathMover>()); }

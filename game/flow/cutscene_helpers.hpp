@@ -10,6 +10,7 @@ class Text;
 
 namespace veldgrim {
 
+class BlinkingTextComponent;
 class FinishScript;
 class PathMover;
 
@@ -19,7 +20,8 @@ class CutsceneSkip : public vg::Component {
   public:
     static constexpr float kSecondsAfterSkip = 1.0f;
 
-    vg::Ref<vg::SceneObject> _SkipInfo;  // the skip caption, shown by activating it
+    // The skip caption; when none is set, any one in the scene.
+    vg::Ref<BlinkingTextComponent> _SkipInfo;
 
     bool Done() const { return _Done; }
     bool FirstPass() const { return _FirstPass; }

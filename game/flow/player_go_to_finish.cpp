@@ -3,8 +3,6 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics2d/collider2d.hpp"
-#include "game/walking/hero/chlopek_is_die.hpp"
 #include "game/walking/hero/player_character.hpp"
 
 namespace veldgrim {
@@ -23,16 +21,6 @@ void PlayerGoToFinish::Update() {
     check = true;
 }
 
-void CheckPoint::OnTriggerEnter2D(vg::Collider2D& other) {
-    if (other.Object().Name() != "PlayerCol") return;
-    ChlopekIsDie* death = Chlop.Get();
-    if (!death) return;
-    death->CheckedPoint = true;
-    death->PlayerCheckPoint.Reset(&Object());
-    const auto& children = GetTransform().Children();
-    death->CameraCheckpoint.Reset(children.empty() ? nullptr : children.front());
-}
-
 VG_COMPONENT(PlayerGoToFinish, UsableItem) {
     using P = PlayerGoToFinish;
     t.Field("FinishPosition", &P::FinishPosition);
@@ -44,7 +32,5 @@ VG_COMPONENT(PlayerGoToFinish, UsableItem) {
     t.Method("Use", &P::Use);
     t.Method("PlayerGo", &P::PlayerGo);
 }
-
-VG_COMPONENT(CheckPoint, vg::Component) { t.Field("Chlop", &CheckPoint::Chlop); }
 
 }  // namespace veldgrim

@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/object_tweens.hpp"
+#include "engine/tween/widget_tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -145,26 +146,16 @@ void TutorialSwipe::StepTweens(float dt) {
 }
 
 vg::TweenHandle TutorialSwipe::FadeGroup(float alpha, float seconds) {
-    vg::Ref<vg::CanvasGroup> group = _CanvasGroup;
-    return Track(vg::Tweens::Of(GetWorld())
-                     .To([group] { return group ? group->Alpha : 0.0f; },
-                         [group](float a) {
-                             if (group) group->Alpha = a;
-                         },
-                         alpha, seconds)
-                     .SetTarget(this));
+    vg::CanvasGroup* group = _CanvasGroup.Get();
+    if (!group) return {};
+    return Track(vg::Tweens::Fade(*group, alpha, seconds).SetTarget(this));
 }
 
 vg::TweenHandle TutorialSwipe::FadeImage(const vg::Ref<vg::Image>& image, float alpha,
                                          float seconds) {
-    vg::Ref<vg::Image> target = image;
-    return Track(vg::Tweens::Of(GetWorld())
-                     .To([target] { return target ? target->Color.a : 0.0f; },
-                         [target](float a) {
-                             if (target) target->SetAlpha(a);
-                         },
-                         alpha, seconds)
-                     .SetTarget(this));
+    vg::Image* target = image.Get();
+    if (!target) return {};
+    return Track(vg::Tweens::Fade(*target, alpha, seconds).SetTarget(this));
 }
 
 vg::TweenHandle TutorialSwipe::Interval(float seconds) {

@@ -7,6 +7,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/object_tweens.hpp"
+#include "engine/tween/widget_tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/audio/audio_controller.hpp"
@@ -90,16 +91,8 @@ vg::Graphic* InteractionButton::FadedPicture() {
 
 namespace {
 
-vg::TweenHandle FadeAlpha(vg::World& world, vg::Graphic* picture, float alpha, float seconds) {
-    vg::Ref<vg::Graphic> target(picture);
-    return vg::Tweens::Of(world)
-        .To([target] { return target ? target->Color.a : 0.0f; },
-            [target](float a) {
-                if (target) target->SetAlpha(a);
-            },
-            alpha, seconds)
-        .SetUpdate(vg::UpdateMode::Unscaled)
-        .SetTarget(picture);
+vg::TweenHandle FadeAlpha(vg::Graphic& picture, float alpha, float seconds) {
+    return vg::Tweens::Fade(picture, alpha, seconds).SetUpdate(vg::UpdateMode::Unscaled);
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ void InteractionButton::SetInteractable(bool interactable) {
 vg::Routine InteractionButton::InteractStep() {
     SetInteractable(false);
     if (GameController* controller = GameController::Instance()) controller->HighlightSprites();
-    if (vg::Graphic* picture = FadedPicture()) FadeAlpha(GetWorld(), picture, 0, kFadeSeconds);
+    if (vg::Graphic* picture = FadedPicture()) FadeAlpha(*picture, 0, kFadeSeconds);
     co_await vg::NextFrame{};
     if (vg::Animator* animator = _Animator.Get()) animator->SetTrigger("Trigger");
 }
@@ -123,14 +116,13 @@ void InteractionButton::OnCooldownEnded() {
     }
     // No routine runs on an inactive object: the picture comes back within a frame.
     if (vg::Graphic* picture = FadedPicture())
-        FadeAlpha(GetWorld(), picture, 1, GetWorld().GetTime().unscaledDeltaTime);
+        FadeAlpha(*picture, 1, GetWorld().GetTime().unscaledDeltaTime);
     SetInteractable(true);
 }
 
 vg::Routine InteractionButton::FadeIn() {
     vg::TweenHandle fade;
-    if (vg::Graphic* picture = FadedPicture())
-        fade = FadeAlpha(GetWorld(), picture, 1, kFadeSeconds);
+    if (vg::Graphic* picture = FadedPicture()) fade = FadeAlpha(*picture, 1, kFadeSeconds);
     // A named awaiter: GCC 12 frees a temporary one with a capturing lambda twice.
     vg::WaitUntil faded{[fade] { return !fade.IsActive(); }};
     co_await faded;

@@ -44,15 +44,13 @@ vg::Routine CloudLoader::Spin() {
 
 vg::TweenHandle CloudLoader::Fade(float alpha) {
     fade_.Kill();
-    vg::Ref<vg::CanvasGroup> group = _CanvasGroup;
-    fade_ = vg::Tweens::Of(GetWorld())
-                .To([group] { return group ? group->Alpha : 0.0f; },
-                    [group](float a) {
-                        if (group) group->Alpha = a;
-                    },
-                    alpha, kFadeSeconds)
-                .SetUpdate(vg::UpdateMode::Unscaled)
-                .SetTarget(this);
+    vg::CanvasGroup* group = _CanvasGroup.Get();
+    // Without a group the fade is a plain wait of the same length.
+    fade_ =
+        group
+            ? vg::FadeAlpha(*group, alpha, kFadeSeconds)
+            : vg::Tweens::Of(GetWorld()).To([] { return 0.0f; }, [](float) {}, 1.0f, kFadeSeconds);
+    fade_.SetUpdate(vg::UpdateMode::Unscaled).SetTarget(this);
     return fade_;
 }
 

@@ -14,8 +14,8 @@ namespace {
 TEST(TimeScaleKeysSceneTest, AScriptedFunctionKeySpeedsUpADevelopmentRunOnly) {
     test::ScratchDir dir("time-scale-program");
     const auto script = dir.Path() / "keys.txt";
-    std::ofstream(script) << "frames 2\nkey F4\nframes 1\ndump " << (dir.Path() / "fast.json").string()
-                          << "\nkey F2\nframes 1\n";
+    std::ofstream(script) << "frames 2\nkey F4\nframes 1\ndump "
+                          << (dir.Path() / "fast.json").string() << "\nkey F2\nframes 1\n";
     struct Case {
         const char* options;
         double afterF4, atEnd;

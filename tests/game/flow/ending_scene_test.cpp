@@ -12,7 +12,10 @@
 #include "game/flow/endings.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/interaction/pickups/true_ending_check.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/walking/graph/edge.hpp"
+#include "game/walking/path_mover.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_test_components.hpp"
 #include "tests/game/flow/flow_world.hpp"
@@ -53,6 +56,7 @@ TEST(EndingSceneTest, WithoutTheTrueEndingTheMirrorBreaksIntoTheBadEnding) {
     EXPECT_FALSE(ending.Finish("True Finish").Finished);
     EXPECT_TRUE(ending.Achieved(Achievement::FakeEnd));
     EXPECT_FALSE(ending.Achieved(Achievement::TrueEnd));
+    EXPECT_FLOAT_EQ(ending.run.Get<PathMover>("Player").MovementSpeed, 1.5f) << "walks slowly";
     EXPECT_NE(world.Find("Mirror Mask"), nullptr);
     EXPECT_NE(world.Find("Black Out"), nullptr);
     EXPECT_TRUE(ending.run.Get<Edge>("BC").IsActive);
@@ -87,6 +91,22 @@ TEST(EndingSceneTest, WithTheTrueEndingTheCompanionStrugglesToTheGoodEnding) {
     ending.run.Frames(65);  // ZulaDelay 1
     EXPECT_EQ(ending.Companion(),
               (std::vector<std::string>{"Struggle", "EndStruggle", "GoToTrueFinish"}));
+}
+
+TEST(EndingSceneTest, TheCollectablesCheckOfTheStoryDecidesTheEnding) {
+    for (bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "herb in the potion" : "no herb");
+        EndingRun ending(false);
+        vg::SceneObject* holder = ending.run.World().Find("Collectables Check");
+        auto* check = holder->AddComponent<CheckPickupsAndGiveArtemisia>();
+        check->SetTrueEndingChosen(chosen);
+        ending.run.Get<EndingChoice>("Ending Choice").ChosenEnding.Reset(check);
+        ending.run.Get<FakeEndMirror>("Mirror").PickupCheck.Reset(check);
+
+        ending.DrinkThePotion();
+        EXPECT_EQ(ending.Finish("Fake Finish").Finished, !chosen);
+        EXPECT_EQ(ending.run.Get<TrueEndMirror>("Mirror").DramaTimerOn(), chosen);
+    }
 }
 
 TEST(EndingSceneTest, TheEndingFinishShowsItsPictureInsteadOfLoading) {
@@ -160,6 +180,12 @@ TEST(EndingSceneTest, EachEndingReportsItsAchievementEveryTimeItIsReached) {
         EXPECT_EQ(provider.reported, (std::vector<Achievement>{c.achievement, c.achievement}));
         EXPECT_TRUE(ending.Achieved(c.achievement));
     }
+}
+
+TEST(EndingSceneTest, TheHerbGoesIntoTheScenesInventory) {
+    EndingRun ending(false);
+    ending.run.Get<EndingChoice>("Ending Choice").GetArtemisia();
+    EXPECT_TRUE(ending.run.Get<Inventory>("Inventory").InInventory("Artemisia"));
 }
 
 TEST(EndingSceneTest, TheCreditsQuitButtonActsOncePerShowing) {

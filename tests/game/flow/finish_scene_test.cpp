@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/box_collider2d.hpp"
+#include "engine/ui/text.hpp"
 #include "game/audio/music_controller.hpp"
 #include "game/flow/cutscene_helpers.hpp"
 #include "game/flow/finish_script.hpp"
@@ -99,13 +100,15 @@ TEST(FinishSceneTest, ASecondSkipPressEndsTheCutsceneOneSecondLater) {
 
     Press(run);
     EXPECT_TRUE(run.World().Find("Skip Caption")) << "the first press shows the caption";
+    run.Frames(30);
+    EXPECT_GT(run.Get<vg::Text>("Skip Caption").Color.a, 0.0f);
     EXPECT_FALSE(run.Get<CutsceneSkip>("Exit").Done());
     Press(run);
     EXPECT_TRUE(run.Get<CutsceneSkip>("Exit").Done());
-    EXPECT_EQ(run.World().Find("Skip Caption"), nullptr) << "hidden again";
     // The press went down a frame ago; the finish counts one second from there.
     const int frames = run.FramesUntil(Loading);
     EXPECT_NEAR(frames + 1, 61, 2);
+    EXPECT_EQ(run.World().Find("Skip Caption"), nullptr) << "faded out and hidden again";
     // Further presses change nothing.
     Press(run);
     EXPECT_FLOAT_EQ(finish.TimeToFadeOut, 1.0f);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 fs::path FlowFixtures() { return fs::path(VELDGRIM_TEST_DIR) / "fixtures" / "flow"; }
 
-FlowWorld::FlowWorld(fs::path dataDir) {
+FlowWorld::FlowWorld(fs::path dataDir, bool windowLoads) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     saveDir_ = fs::temp_directory_path() /
                ("veldgrim-flow-" + std::to_string(::getpid()) + "-" +
@@ -24,6 +24,7 @@ FlowWorld::FlowWorld(fs::path dataDir) {
 
     vg::WorldConfig config;
     config.dataDir = dataDir.empty() ? FlowFixtures() : dataDir;
+    config.deterministicLoads = !windowLoads;
     world_ = std::make_unique<vg::World>(config);
     world_->SetService(prefs_);
     EXPECT_TRUE(world_->Scenes().LoadSceneList(config.dataDir / "scenes.json"));

@@ -16,8 +16,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class FlowWorld {
   public:
-    // `dataDir` empty: the flow fixtures.
-    explicit FlowWorld(std::filesystem::path dataDir = {});
+    // `dataDir` empty: the flow fixtures. `windowLoads`: background loads finish when their
+    // worker does, as in the window, not on the next frame.
+    explicit FlowWorld(std::filesystem::path dataDir = {}, bool windowLoads = false);
     ~FlowWorld();
     FlowWorld(const FlowWorld&) = delete;
     FlowWorld& operator=(const FlowWorld&) = delete;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -55,6 +57,25 @@ TEST(SceneLoaderSceneTest, RecordsTheTargetCoversSavesThenActivatesAndUncovers) 
     run.Frames(62);
     EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
     EXPECT_EQ(state.GetLastScene(), 9);
+}
+
+TEST(SceneLoaderSceneTest, AWindowLoadActivatesOnlyUnderTheCover) {
+    FlowWorld run({}, true);
+    run.Start(1);
+    SceneLoader::LoadLevel(6);
+    bool sawCovered = false, uncoveredEarly = false;
+    run.FramesUntil([&] {
+        if (PreloaderScreen::Instance()->IsVisible)
+            sawCovered = true;
+        else if (sawCovered && run.ActiveIndex() == 1)
+            uncoveredEarly = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // let the worker run
+        return !Loader().IsLoading();
+    });
+    ASSERT_EQ(run.ActiveIndex(), 6);
+    EXPECT_TRUE(sawCovered);
+    EXPECT_FALSE(uncoveredEarly);
+    EXPECT_TRUE(run.Get<FlowProbe>("Probe").coveredAtAwake);
 }
 
 TEST(SceneLoaderSceneTest, APausedGameRunsAgainAndTheCoverFadesOnRealTime) {

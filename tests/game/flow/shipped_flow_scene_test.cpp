@@ -84,11 +84,15 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     Settle();
     ASSERT_EQ(run.ActiveIndex(), 3);
 
+    // The first placeholder of the list.
+    SceneLoader::LoadLevel(5);
+    Settle();
+    ASSERT_EQ(run.ActiveIndex(), 5);
     Press("Placeholder Canvas/Next Scene Button");
     run.FramesUntil([] { return SceneLoader::Instance()->IsLoading(); }, 200);
     Settle();
-    ASSERT_EQ(run.ActiveIndex(), 4);
-    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), 4);
+    ASSERT_EQ(run.ActiveIndex(), 6);
+    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), 6);
 
     Press("Placeholder Canvas/Last Scene Button");
     Settle();

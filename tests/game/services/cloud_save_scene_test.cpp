@@ -278,6 +278,42 @@ TEST_F(CloudSaveSceneTest, SaveToCloudUploadsTheProgressWithItsPlayTimeAndACover
     EXPECT_EQ(std::max(cover->Width(), cover->Height()), 512);
 }
 
+TEST_F(CloudSaveSceneTest, TwoDevicesOfOnePlayerShareTheirProgressThroughTheCloud) {
+    ServicesWorld::Setup phone = Setup();
+    ServicesWorld::Setup tablet = Setup();
+    tablet.saveDir = dir_.Path() / "tablet";
+    const auto upload = [&](ServicesWorld& run) {
+        log_.Clear();
+        run.Controller().SaveToCloud();
+        ASSERT_TRUE(run.FramesUntil([&] { return log_.Contains("Save successful!"); }, 10));
+    };
+    {
+        ServicesWorld run(phone);
+        Settle(run);
+        run.Controller().GetGameState().SetLastScene(8);
+        run.Controller().UnlockAchievement(Achievement::Tower);
+        upload(run);
+    }
+    {
+        log_.Clear();
+        ServicesWorld run(tablet);
+        Settle(run);
+        EXPECT_TRUE(log_.Contains("Local file is null..."));
+        EXPECT_EQ(run.State().GetLastScene(), 8) << "the phone's progress";
+        EXPECT_TRUE(run.State().GetAchievements()[6]);
+        run.Controller().UnlockAchievement(Achievement::Diver);
+        run.Controller().GetGameState().SetLastScene(11);
+        upload(run);
+    }
+    log_.Clear();
+    ServicesWorld run(phone);
+    Settle(run);
+    EXPECT_TRUE(log_.Contains("Merging..."));
+    EXPECT_EQ(run.State().GetLastScene(), 11);
+    EXPECT_TRUE(run.State().GetAchievements()[5]) << "the tablet's achievement reaches the phone";
+    EXPECT_TRUE(run.State().GetAchievements()[6]);
+}
+
 TEST_F(CloudSaveSceneTest, AFailedUploadIsLoggedAndTheDeviceSaveStays) {
     struct Case {
         ServiceOperation failing;

@@ -17,21 +17,28 @@ namespace fs = std::filesystem;
 
 using test::ProgramRun;
 
-// A main menu without the splash intro, whose end would otherwise start the sign-in.
-ProgramRun RunGame(const fs::path& saveDir, const std::string& options, int frames) {
-    const fs::path menu = fs::path(VELDGRIM_TEST_DIR) / "fixtures" / "services" / "menu.json";
-    return test::RunProgram(saveDir, "--scene-file " + menu.string() + " " + options +
-                                         " --frames " + std::to_string(frames));
+ProgramRun RunGame(const fs::path& saveDir, const std::string& options) {
+    return test::RunProgram(saveDir, options);
 }
 
 bool Has(const ProgramRun& run, const std::string& text) {
     return run.output.find(text) != std::string::npos;
 }
 
-TEST(ServicesProgramSceneTest, ALocalPlayerSignsInAndClaimsTheDeviceProgress) {
+// The menu fixture has no splash intro: the game signs in at its first frame.
+std::string WithoutIntro() {
+    return " --scene-file " + std::string(VELDGRIM_TEST_DIR) + "/fixtures/services/menu.json ";
+}
+
+TEST(ServicesProgramSceneTest, ALocalPlayerSignsInWhenTheIntroEndsAndClaimsTheDeviceProgress) {
     test::ScratchDir dir("services-program");
-    const std::string cloud = "--cloud-dir " + (dir.Path() / "cloud").string();
-    const ProgramRun first = RunGame(dir.Path() / "save", "--player-id g1 " + cloud, 8);
+    const std::string options = "--player-id g1 --cloud-dir " + (dir.Path() / "cloud").string();
+    // The main menu's splash intro lasts 11.5 seconds.
+    const ProgramRun intro = RunGame(dir.Path() / "save", options + " --dt 0.1 --seconds 11");
+    ASSERT_EQ(intro.exitCode, 0) << intro.output;
+    EXPECT_FALSE(Has(intro, "Sign In")) << "not before the intro ends";
+
+    const ProgramRun first = RunGame(dir.Path() / "save", options + " --dt 0.1 --seconds 13.5");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Has(first, "Silent Sign In failed with code: 4")) << first.output;
     EXPECT_TRUE(Has(first, "Sign In StatusCode: SUCCESS"));
@@ -40,7 +47,7 @@ TEST(ServicesProgramSceneTest, ALocalPlayerSignsInAndClaimsTheDeviceProgress) {
     ASSERT_TRUE(store.Load());
     EXPECT_EQ(store.GetString("lastPlayerId"), "g1");
 
-    const ProgramRun second = RunGame(dir.Path() / "save", "--player-id g1 " + cloud, 8);
+    const ProgramRun second = RunGame(dir.Path() / "save", options + WithoutIntro() + "--frames 8");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_FALSE(Has(second, "Silent Sign In failed")) << "the device remembers the account";
     EXPECT_TRUE(Has(second, "Sign In StatusCode: SUCCESS"));
@@ -51,16 +58,20 @@ TEST(ServicesProgramSceneTest, LatencyAndFailuresComeFromTheCommandLine) {
     test::ScratchDir dir("services-program");
     const fs::path save = dir.Path() / "save";
     // At 60 frames a second, three answers of half a second each take about 90 frames.
-    const ProgramRun early = RunGame(save, "--player-id g1 --services-latency 0.5", 60);
+    const ProgramRun early =
+        RunGame(save, "--player-id g1 --services-latency 0.5" + WithoutIntro() + "--frames 60");
     EXPECT_FALSE(Has(early, "Sign In StatusCode")) << early.output;
-    const ProgramRun late = RunGame(save, "--player-id g2 --services-latency 0.5", 120);
+    EXPECT_TRUE(Has(early, "Silent Sign In failed")) << "the first answer came";
+    const ProgramRun late =
+        RunGame(save, "--player-id g2 --services-latency 0.5" + WithoutIntro() + "--frames 120");
     EXPECT_TRUE(Has(late, "Sign In StatusCode: SUCCESS")) << late.output;
 
-    const ProgramRun failing = RunGame(save, "--player-id g3 --services-fail player,signin", 8);
+    const ProgramRun failing = RunGame(
+        save, "--player-id g3 --services-fail player,signin" + WithoutIntro() + "--frames 8");
     ASSERT_EQ(failing.exitCode, 0) << failing.output;
     EXPECT_TRUE(Has(failing, "Sign In failed: 8: INTERNAL_ERROR")) << failing.output;
 
-    const ProgramRun plain = RunGame(save, "", 8);
+    const ProgramRun plain = RunGame(save, WithoutIntro() + "--frames 8");
     EXPECT_FALSE(Has(plain, "Sign In")) << "without the services' options nobody signs in";
 }
 
@@ -78,7 +89,7 @@ TEST(ServicesProgramSceneTest, BadServicesOptionsStopTheRunWithTheReason) {
     test::ScratchDir dir("services-program");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
-        const ProgramRun run = RunGame(dir.Path(), c.options, 1);
+        const ProgramRun run = RunGame(dir.Path(), std::string(c.options) + " --frames 1");
         EXPECT_NE(run.exitCode, 0);
         EXPECT_TRUE(Has(run, c.message)) << run.output;
     }

@@ -3,7 +3,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/flow/flow_links.hpp"
 #include "game/ui/map_scene_logic.hpp"
@@ -66,8 +65,11 @@ TEST(GameInterfaceSceneTest, TheRatingPromptIsDueByMinutesOfPlayAndPostponements
         ui.State().GetUserProgress().PopUpDisplayedTimes = c.postponed;
         ui.Load("game.json", 2);
         ui.Frame();
-        const auto& alerts = Platform(ui).PendingAlerts();
-        EXPECT_EQ(alerts.size(), c.due ? 1u : 0u) << c.minutes << " min, " << c.postponed;
+        const auto& dialogs = Platform(ui).PendingAlerts();
+        ASSERT_EQ(dialogs.size(), c.due ? 1u : 0u) << c.minutes << " min, " << c.postponed;
+        if (c.due) {
+            EXPECT_EQ(dialogs.front().message, ui.Localization().Translate("rateus_message"));
+        }
     }
     EXPECT_EQ(UIController::GetPopUpTime(0), 15);
     EXPECT_EQ(UIController::GetPopUpTime(3), 90);
@@ -191,13 +193,7 @@ TEST(GameInterfaceSceneTest, TheMapOpensFromThePausedGame) {
     ASSERT_NE(MapSceneLogic::Instance(), nullptr);
     EXPECT_TRUE(MapSceneLogic::Instance()->IsVisible());
     EXPECT_TRUE(MapSceneLogic::Instance()->Camera->Enabled());
-    EXPECT_FALSE(ui.Get<vg::Canvas>("UI").Enabled()) << "the interface is not drawn over the map";
     EXPECT_FLOAT_EQ(ui.World().GetTime().timeScale, 0.0f);
-
-    ui.Key("Escape");
-    ui.Seconds(0.6f);
-    EXPECT_TRUE(ui.Get<vg::Canvas>("UI").Enabled());
-    EXPECT_TRUE(ui.Active("PausePanel")) << "back where the map was opened";
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/tween/object_tweens.hpp"
+#include "engine/ui/canvas_group.hpp"
+
+namespace vg {
+namespace {
+
+TEST(CanvasGroupFade, TheOpacityReachesItsEndOnTheChosenClock) {
+    struct Case {
+        UpdateMode mode;
+        float timeScale;
+        float expectedHalfway;
+    };
+    for (const Case& c : {Case{UpdateMode::Scaled, 1, 0.5f}, Case{UpdateMode::Scaled, 0, 1.0f},
+                          Case{UpdateMode::Unscaled, 0, 0.5f}}) {
+        World world;
+        world.SetTimeScale(c.timeScale);
+        auto* group = world.CreateObject("Panel").AddComponent<CanvasGroup>();
+        FadeAlpha(*group, 0.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(c.mode);
+        for (int i = 0; i < 5; ++i)
+            world.Step(0.1f);
+        EXPECT_NEAR(group->Alpha, c.expectedHalfway, 1e-4f);
+        for (int i = 0; i < 6; ++i)
+            world.Step(0.1f);
+        EXPECT_FLOAT_EQ(group->Alpha, c.timeScale == 0 && c.mode == UpdateMode::Scaled ? 1 : 0);
+    }
+}
+
+TEST(CanvasGroupFade, KillingTheGroupsTweensOrDestroyingItEndsTheFade) {
+    World world;
+    auto* kept = world.CreateObject("Kept").AddComponent<CanvasGroup>();
+    TweenHandle fade = FadeAlpha(*kept, 0.0f, 1.0f);
+    world.Step(0.1f);
+    EXPECT_EQ(Tweens::Of(world).KillByTarget(kept), 1);
+    const float stopped = kept->Alpha;
+    world.Step(0.5f);
+    EXPECT_EQ(kept->Alpha, stopped);
+
+    SceneObject& gone = world.CreateObject("Gone");
+    TweenHandle orphan = FadeAlpha(*gone.AddComponent<CanvasGroup>(), 0.0f, 1.0f);
+    world.Destroy(gone);
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_FALSE(orphan.IsActive());
+}
+
+}  // namespace
+}  // namespace vg

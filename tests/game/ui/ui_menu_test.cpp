@@ -106,6 +106,20 @@ TEST(MenuNewGameSceneTest, AFreshInstallStartsAtTheFirstScene) {
     EXPECT_EQ(ui.State().GetLastScene(), 1);
 }
 
+TEST(MenuAfterEndSceneTest, TheMenuAfterTheEndingOpensOnTheCreditsWithTheStoredProgress) {
+    UiWorld ui;
+    ui.StartGame();  // the run that played to the ending saved it...
+    ui.State().SetLastScene(39);
+    ui.Controller().SaveGame();
+    ui.State().SetUserProgress(UserProgress{});  // ...and only the stored copy has it now
+    ui.Load("menu_after_end.json", 0);
+    ui.Frames(2);
+    EXPECT_TRUE(ui.Active("CreditsPanel"));
+    EXPECT_FALSE(ui.Active("SidePanel"));
+    EXPECT_EQ(ui.State().GetLastScene(), 39) << "the stored game was loaded";
+    EXPECT_TRUE(ui.Find("Continue")->ActiveSelf()) << "waiting in the column behind the credits";
+}
+
 TEST(MenuQuitSceneTest, QuittingFromTheMenuWritesNoScene) {
     UiWorld ui;
     OpenMenu(ui, 5);

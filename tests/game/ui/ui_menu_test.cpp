@@ -259,6 +259,21 @@ TEST(MenuSettingsSceneTest, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFinger
               std::string::npos);
 }
 
+TEST(MenuSettingsSceneTest, TheVoiceLanguageIsStoredAndSavedAndAValueWithoutALanguageRefused) {
+    UiWorld ui;
+    OpenMenu(ui, 5);
+    UIController& controller = ui.Get<UIController>("UI");
+    controller.SetSpeechLanguage(static_cast<int>(SpeechLanguage::LanguageType::French));
+    EXPECT_EQ(ui.State().GetVoiceLanguage(), SpeechLanguage::LanguageType::French);
+    EXPECT_NE(ui.Prefs().GetString("gameSettingsData").find("\"CurrentLanguage\":\"French\""),
+              std::string::npos);
+    vg::log::Capture log;
+    controller.SetSpeechLanguage(7);  // Undefined is no voice to choose
+    controller.SetSpeechLanguage(-1);
+    EXPECT_EQ(ui.State().GetVoiceLanguage(), SpeechLanguage::LanguageType::French);
+    EXPECT_EQ(log.Count("SetSpeechLanguage"), 2u);
+}
+
 TEST(MenuMapSceneTest, OpensFromTheMenuAndClosingBringsTheColumnBack) {
     UiWorld ui;
     OpenMenu(ui, 5);

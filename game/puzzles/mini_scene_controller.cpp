@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
@@ -75,6 +76,28 @@ void MiniSceneController::EndScene() {
     OnSceneEnd.Invoke();
 }
 
+void MiniSceneCallbackHelper::Start() {
+    MiniSceneController* scene = _MiniScene.Get();
+    if (!scene) return;
+    _Subscribed.Reset(scene);
+    _StartHandler = scene->OnSceneStart.Add([this] { ShowHighlightButton(false); });
+    _EndHandler = scene->OnSceneEnd.Add([this] { ShowHighlightButton(true); });
+}
+
+void MiniSceneCallbackHelper::OnDestroy() {
+    if (MiniSceneController* scene = _Subscribed.Get()) {
+        scene->OnSceneStart.Remove(_StartHandler);
+        scene->OnSceneEnd.Remove(_EndHandler);
+    }
+}
+
+void MiniSceneCallbackHelper::ShowHighlightButton(bool shown) {
+    UIController* ui = _Controller.Get();
+    if (!ui) return;
+    ui->IsHighlightButtonHidden = !shown;
+    ui->SetHighlightButtonVisibility(shown);
+}
+
 void AutoDisableOnSceneEnd::OnEnable() {
     MiniSceneController* scene = _MiniScene.Get();
     if (!scene) return;
@@ -105,6 +128,11 @@ struct MiniSceneControllerDescription {
     }
 };
 VG_COMPONENT(MiniSceneController, vg::Component) { MiniSceneControllerDescription::Describe(t); }
+
+VG_COMPONENT(MiniSceneCallbackHelper, vg::Component) {
+    t.Field("_MiniScene", &MiniSceneCallbackHelper::_MiniScene);
+    t.Field("_Controller", &MiniSceneCallbackHelper::_Controller);
+}
 
 VG_COMPONENT(AutoDisableOnSceneEnd, vg::Component) {
     t.Field("_MiniScene", &AutoDisableOnSceneEnd::_MiniScene);

@@ -16,6 +16,7 @@ class Camera;
 namespace veldgrim {
 
 class PathMover;
+class UIController;
 
 class MiniSceneController : public vg::Component {
   public:
@@ -43,6 +44,22 @@ class MiniSceneController : public vg::Component {
 
     vg::Ref<vg::SceneObject> _PreviousCamera;
     std::vector<vg::Ref<PathMover>> _Movers;
+};
+
+// Hides the interface's highlight-all button while a close-up runs.
+class MiniSceneCallbackHelper : public vg::Component {
+  public:
+    vg::Ref<MiniSceneController> _MiniScene;
+    vg::Ref<UIController> _Controller;
+
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowHighlightButton(bool shown);
+    vg::Ref<MiniSceneController> _Subscribed;
+    vg::Event<>::Id _StartHandler = 0;
+    vg::Event<>::Id _EndHandler = 0;
 };
 
 // Disables a set of components each time a close-up ends.

@@ -25,12 +25,12 @@ vg::SceneObject& SlotForHeldItem::ParentOrSelf() const {
 }
 
 SlotForHeldItem::Ground SlotForHeldItem::FindGround() const {
-    if (GroundSlot) return {const_cast<SlotForHeldItem*>(this), nullptr};
+    if (GroundSlot) return {this, nullptr};
     vg::SceneObject* p = &ParentOrSelf();
     for (int step = 0; step < kMaxStackSearch; ++step) {
         Log::Print("LOOP", &Object());
-        HoldableItem* item = p->GetComponentInChildren<HoldableItem>(true);
-        SlotForHeldItem* under = item ? item->Slot.Get() : nullptr;
+        const HoldableItem* item = p->GetComponentInChildren<HoldableItem>(true);
+        const SlotForHeldItem* under = item ? item->Slot.Get() : nullptr;
         if (!under) return {};
         if (under->GroundSlot) return {under, item};
         vg::SceneObject* next = &under->ParentOrSelf();
@@ -42,8 +42,7 @@ SlotForHeldItem::Ground SlotForHeldItem::FindGround() const {
 
 bool SlotForHeldItem::IsActive() const {
     if (Ground ground = FindGround(); ground.slot) {
-        const float height =
-            GetTransform().Position().y - ground.slot->GetTransform().Position().y;
+        const float height = GetTransform().Position().y - ground.slot->GetTransform().Position().y;
         if (MaxDistToGround >= 0 && height >= MaxDistToGround) return false;
         if (ground.slot->BlockedGroundSlot) return false;
     }
@@ -73,21 +72,24 @@ void SlotForHeldItem::AttachItem(vg::SceneObject& heldItem) {
     SpliceEdgesBelow(heldItem);
     CloseEdgesBelow(*SlotParent);
 
-    if (holdable)
-        if (vg::SceneObject* marker = holdable->GoToObject.Get()) {
-            const Ground ground = FindGround();
-            vg::SceneObject* level = nullptr;
-            if (ground.slot && !ground.bottomItem)
-                level = &ground.slot->Object();
-            else if (ground.bottomItem)
-                level = ground.bottomItem->GoToObject.Get();
-            if (level) {
-                glm::vec3 at = marker->GetTransform().Position();
-                at.y = level->GetTransform().Position().y - 1.0f;
-                marker->GetTransform().SetPosition(at);
-            }
-        }
+    if (holdable) PlaceApproachMarker(*holdable);
     if (SwitchCollider) SetOwnColliderEnabled(false);
+}
+
+void SlotForHeldItem::PlaceApproachMarker(const HoldableItem& item) const {
+    vg::SceneObject* marker = item.GoToObject.Get();
+    if (!marker) return;
+    // The hero picks a stacked item from the ground the stack stands on.
+    const Ground ground = FindGround();
+    const vg::SceneObject* level = nullptr;
+    if (ground.bottomItem)
+        level = ground.bottomItem->GoToObject.Get();
+    else if (ground.slot)
+        level = &ground.slot->Object();
+    if (!level) return;
+    glm::vec3 at = marker->GetTransform().Position();
+    at.y = level->GetTransform().Position().y - 1.0f;
+    marker->GetTransform().SetPosition(at);
 }
 
 void SlotForHeldItem::TakeItem() {

@@ -44,8 +44,8 @@ class SlotForHeldItem : public UsableItem, public HeldItemSlot, public EdgeTempl
     // What a stack stands on: the ground slot at its bottom and the item resting on it (none when
     // this slot is itself on the ground). Empty when the stack below rests on nothing.
     struct Ground {
-        SlotForHeldItem* slot = nullptr;
-        HoldableItem* bottomItem = nullptr;
+        const SlotForHeldItem* slot = nullptr;
+        const HoldableItem* bottomItem = nullptr;
     };
     Ground FindGround() const;
 
@@ -55,6 +55,8 @@ class SlotForHeldItem : public UsableItem, public HeldItemSlot, public EdgeTempl
     friend struct SlotForHeldItemDescription;
     vg::SceneObject& ParentOrSelf() const;
     void SetOwnColliderEnabled(bool enabled);
+    // The item's approach marker goes one unit below the ground its stack stands on.
+    void PlaceApproachMarker(const HoldableItem& item) const;
 
     std::string _ExternalTriggerName;
 };

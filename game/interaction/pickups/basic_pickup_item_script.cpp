@@ -33,8 +33,7 @@ bool BasicPickupItemScript::IsActive() const {
             return inventory && inventory->InInventory(name);
         }))
         return false;
-    if (ChecksForItemPossesion && !(inventory && inventory->InInventory(ItemToCheck)))
-        return false;
+    if (ChecksForItemPossesion && !(inventory && inventory->InInventory(ItemToCheck))) return false;
     return true;
 }
 

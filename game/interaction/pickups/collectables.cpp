@@ -85,9 +85,7 @@ void CollectableItem::CollectItem() {
 
 void CollectableItem::DeactivateMe() { Object().SetActive(false); }
 
-VG_COMPONENT(CollectableSystem, vg::Component) {
-    t.Method("Clear", &CollectableSystem::Clear);
-}
+VG_COMPONENT(CollectableSystem, vg::Component) { t.Method("Clear", &CollectableSystem::Clear); }
 
 VG_COMPONENT(CollectableItem, vg::Component) {
     t.Field("ID", &CollectableItem::ID);

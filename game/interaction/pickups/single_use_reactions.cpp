@@ -10,7 +10,8 @@ namespace veldgrim {
 namespace {
 void TriggerOn(vg::SceneObject* object, const std::string& trigger) {
     if (!object) return;
-    if (auto* animator = object->GetComponentInChildren<vg::Animator>()) animator->SetTrigger(trigger);
+    if (auto* animator = object->GetComponentInChildren<vg::Animator>())
+        animator->SetTrigger(trigger);
 }
 }  // namespace
 

@@ -32,7 +32,8 @@ class GivingItem : public UsableItem {
     void Use() override;
 
   protected:
-    GivingItem(std::string item, std::string opens) : item_(std::move(item)), opens_(std::move(opens)) {}
+    GivingItem(std::string item, std::string opens)
+        : item_(std::move(item)), opens_(std::move(opens)) {}
 
   private:
     std::string item_;

@@ -4,6 +4,9 @@
 // cancelling "Bridge").
 #include <gtest/gtest.h>
 
+#include "engine/core/fields.hpp"
+#include "engine/physics2d/collider2d.hpp"
+
 #include "game/interaction/holdables/holdable_item.hpp"
 #include "game/interaction/holdables/slot_for_held_item.hpp"
 #include "game/walking/graph/edge.hpp"
@@ -11,6 +14,14 @@
 #include "tests/game/holdables/item_scene.hpp"
 
 namespace veldgrim::test {
+
+// Counts the moments its item reaches the hero's hand.
+class HoldListener : public vg::Component {
+  public:
+    int held = 0;
+    void OnHold() { ++held; }
+};
+
 namespace {
 
 class HoldablesStack : public ::testing::Test {
@@ -42,7 +53,9 @@ TEST_F(HoldablesStack, ItemsStartOnTheirSlotsAndTheHeroCarriesOneToAFreeSlot) {
     scene.TapAndSettle("Free");
     EXPECT_EQ(Slot("Free").ItemOnSlot.Get(), nullptr);
 
+    EXPECT_EQ(scene.Get<HoldListener>("B").held, 0);
     Lift("B");
+    EXPECT_EQ(scene.Get<HoldListener>("B").held, 1) << "told once, when it reached the hand";
     EXPECT_EQ(Item("B").Slot.Get(), nullptr);
     EXPECT_EQ(Slot("GS2").ItemOnSlot.Get(), nullptr);
     EXPECT_TRUE(Slot("Free").IsActive());
@@ -167,5 +180,34 @@ TEST_F(HoldablesStack, ItemSetDownTwiceKeepsOneGraphCopyOfEachEdge) {
     EXPECT_TRUE(graph.IsGraphEdge(Template("A.Side").HelperEdge.Get()));
 }
 
+TEST_F(HoldablesStack, AStackThatRestsOnItselfHasNoGround) {
+    // Broken data: A lies on C's top and C on A's.
+    Item("A").Slot.Reset(&Slot("C.Top"));
+    Item("C").Slot.Reset(&Slot("A.Top"));
+    EXPECT_EQ(Slot("A.Top").FindGround().slot, nullptr);
+    EXPECT_EQ(Slot("C.Top").FindGround().slot, nullptr);
+}
+
+TEST_F(HoldablesStack, ASlotCanBringItsOwnWayAndOpenAnAreaOnceItHoldsAnItem) {
+    PathManager& graph = *PathManager::Get();
+    Edge* walk = Template("Plank.Walk").HelperEdge.Get();
+    ASSERT_NE(walk, nullptr) << "spliced in when the scene starts";
+    EXPECT_TRUE(graph.IsGraphEdge(walk));
+    EXPECT_TRUE(walk->IsActive);
+    EXPECT_FALSE(scene.Get<vg::Collider2D>("Door").Enabled());
+
+    Slot("GS3").TakeItem();
+    Item("C").Slot.Reset();
+    Slot("Plank").AttachItem(scene.Object("C"));
+    scene.Frames(1);
+    EXPECT_FALSE(walk->IsActive) << "the item on the plank closes its way";
+    EXPECT_TRUE(scene.Get<vg::Collider2D>("Door").Enabled());
+    Slot("Plank").TakeItem();
+    EXPECT_TRUE(walk->IsActive);
+}
+
 }  // namespace
 }  // namespace veldgrim::test
+
+using veldgrim::test::HoldListener;
+VG_COMPONENT(HoldListener, vg::Component) { t.Method("OnHold", &HoldListener::OnHold); }

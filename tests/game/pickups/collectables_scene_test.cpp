@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/interaction/pickups/collectables.hpp"
 #include "game/interaction/pickups/item_giver.hpp"
-#include "engine/ui/image.hpp"
 #include "game/interaction/pickups/single_use_reactions.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -82,6 +83,21 @@ TEST(Collectables, TheSeventhDistinctOneUnlocksAbsinthium) {
     EXPECT_FALSE(system->AreCollectablesDone());
 }
 
+TEST(Collectables, OneSystemOutlivesTheScenesThatBringTheirOwn) {
+    ItemScene scene{"pickups/herbs.json"};
+    vg::Ref<CollectableSystem> first(CollectableSystem::Instance());
+    ASSERT_TRUE(first);
+    std::string error;
+    ASSERT_TRUE(scene.World().Scenes().LoadSceneFile(
+        std::filesystem::path(VELDGRIM_TEST_DIR) / "fixtures/pickups/herbs.json", -1, &error))
+        << error;
+    scene.Frames(2);
+    EXPECT_TRUE(first) << "the first system survives the load";
+    EXPECT_EQ(CollectableSystem::Instance(), first.Get());
+    EXPECT_EQ(scene.World().FindObjectsOfType<CollectableSystem>().size(), 1u);
+    EXPECT_NE(scene.World().Find("Herb2"), nullptr) << "the new scene's collectables still show";
+}
+
 TEST(ItemGivers, GiveAfterTwoSecondsAndGoAFrameLater) {
     ItemScene scene{"pickups/givers.json"};
     Inventory& inventory = *Inventory::Get();
@@ -150,4 +166,3 @@ TEST(OneStepReactions, TheHeadFallsOnlyToTheSelectedSword) {
 
 }  // namespace
 }  // namespace veldgrim::test
-

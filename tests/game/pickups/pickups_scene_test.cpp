@@ -95,6 +95,20 @@ TEST(Pickups, TheObjectItselfIsTakenUnlessTheUseIsOnlyAnAnimation) {
     }
 }
 
+TEST(Pickups, WhatTheAnimationActivatesAppearsAtItsKeyFrame) {
+    ItemScene scene{"pickups/pickups.json"};
+    vg::Ref<vg::SceneObject> treasure(
+        scene.World().Find("Chest")->GetComponent<BasicPickupItemScript>()->ObjectToActivate.Get());
+    ASSERT_TRUE(treasure);
+    scene.Tap(glm::vec2(2, 0.5f));
+    for (int frame = 0; frame < 600 && !scene.Hero().Stopped(); ++frame)
+        scene.Frames(1);
+    EXPECT_TRUE(scene.Get<BasicPickupItemScript>("Chest").WasUsed);
+    EXPECT_FALSE(treasure->ActiveSelf()) << "not before the hand reaches the chest";
+    scene.Settle();
+    EXPECT_TRUE(treasure->ActiveSelf());
+}
+
 TEST(Pickups, EveryPickupIsInertWhileTwig2IsSelected) {
     ItemScene scene{"pickups/pickups.json"};
     Items().AddItem("Twig2");
@@ -104,8 +118,8 @@ TEST(Pickups, EveryPickupIsInertWhileTwig2IsSelected) {
     EXPECT_FALSE(scene.Get<BasicPickupItemScript>("Key").WasUsed);
     EXPECT_FALSE(Items().InInventory("Key"));
     EXPECT_NE(scene.World().Find("Key"), nullptr);
-    ChlopekUseItemWithAnimation* usage = scene.Object("Player")
-                                             .GetComponentInChildren<ChlopekUseItemWithAnimation>();
+    ChlopekUseItemWithAnimation* usage =
+        scene.Object("Player").GetComponentInChildren<ChlopekUseItemWithAnimation>();
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(usage->ItemToTake.Get(), nullptr);
 }
@@ -133,8 +147,8 @@ TEST(Pickups, AuthoredEffectsOfOneUse) {
     EXPECT_TRUE(scene.Get<FinishScript>("Shelf").Finished);
     EXPECT_EQ(scene.Get<PickupListener>("Listener").heard,
               (std::vector<std::string>{"message", "after use"}));
-    ChlopekUseItemWithAnimation* usage = scene.Object("Player")
-                                             .GetComponentInChildren<ChlopekUseItemWithAnimation>();
+    ChlopekUseItemWithAnimation* usage =
+        scene.Object("Player").GetComponentInChildren<ChlopekUseItemWithAnimation>();
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(usage->SoundToPlay.Get(), &scene.Object("Creak"));
     EXPECT_EQ(usage->ItemToUse.Get(), &scene.Object("Shelf"));

@@ -29,8 +29,7 @@ TEST(TrueEndingCheck, WakesWithTheAltarAndRewardsOnlyAFullCollection) {
         ItemScene scene{"pickups/ending.json"};
         for (int id = 0; id < found; ++id)
             CollectableSystem::Instance()->AddCollectable(id);
-        const vg::MaterialPtr before =
-            scene.Get<vg::SpriteRenderer>("Mirror").SharedMaterial();
+        const vg::MaterialPtr before = scene.Get<vg::SpriteRenderer>("Mirror").SharedMaterial();
         scene.Frames(3);
         vg::SceneObject* check = scene.World().Find("CheckPickups");
         EXPECT_EQ(check, nullptr) << "asleep until the altar is ready";

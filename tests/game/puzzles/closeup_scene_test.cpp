@@ -13,6 +13,7 @@
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/puzzles/mini_scene_lid.hpp"
 #include "game/puzzles/miniscene_starter.hpp"
+#include "game/ui/ui_controller.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 
@@ -55,6 +56,7 @@ TEST_F(CloseUpSceneTest, CameraCloseUpSwitchesTheViewAndFreezesTheWalkersItFound
         EXPECT_FALSE(run.Get<PathMover>(walker).Enabled()) << walker;
     EXPECT_EQ(Close().MoverCount(), 3u);  // not the one on the inactive object
     EXPECT_EQ(started, 1);
+    EXPECT_TRUE(run.Get<UIController>("UI").IsHighlightButtonHidden);
 
     // A walker woken during the close-up was not frozen by it and is not thawed by it.
     vg::SceneObject* sleeper = &run.Object("Sleeping Walker");
@@ -76,6 +78,7 @@ TEST_F(CloseUpSceneTest, CameraCloseUpSwitchesTheViewAndFreezesTheWalkersItFound
     EXPECT_FALSE(Close().Enabled());
     EXPECT_FALSE(Close().miniscene);
     EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(run.Get<UIController>("UI").IsHighlightButtonHidden);
 }
 
 TEST_F(CloseUpSceneTest, EndSceneWithoutAnOpenedCloseUpKeepsACamera) {

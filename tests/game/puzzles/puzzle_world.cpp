@@ -5,6 +5,8 @@
 
 #include "engine/core/scene_manager.hpp"
 #include "engine/render/camera.hpp"
+#include "game/core/progress_table.hpp"
+#include "game/core/string_serialization_api.hpp"
 
 namespace veldgrim::test {
 
@@ -16,6 +18,15 @@ fs::path PuzzleFixture(const std::string& name) {
 
 fs::path GameScene(const std::string& name) {
     return fs::path(VELDGRIM_DATA_DIR) / "scenes" / name;
+}
+
+std::optional<UserProgress> SavedProgress(const vg::Preferences& prefs) {
+    const auto table =
+        StringSerializationAPI::Deserialize<ProgressTable>(prefs.GetString("userProgressData"));
+    if (!table || !table->Find("")) return std::nullopt;
+    auto progress = StringSerializationAPI::Deserialize<UserProgress>(*table->Find(""));
+    if (!progress) return std::nullopt;
+    return *progress;
 }
 
 PuzzleWorld::PuzzleWorld() {

@@ -4,6 +4,7 @@
 // the puzzle fixtures or from the game's data, and stepped frame by frame.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "engine/core/preferences.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/user_progress.hpp"
 
 namespace veldgrim::test {
 
@@ -19,6 +21,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 std::filesystem::path PuzzleFixture(const std::string& name);
 std::filesystem::path GameScene(const std::string& name);
+
+// The progress stored for the empty player id; none when nothing was saved.
+std::optional<UserProgress> SavedProgress(const vg::Preferences& prefs);
 
 class PuzzleWorld {
   public:

@@ -9,8 +9,6 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/game_controller.hpp"
-#include "game/core/progress_table.hpp"
-#include "game/core/string_serialization_api.hpp"
 #include "game/debug/solution_hot_fix.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/flow/scene_loader.hpp"
@@ -245,10 +243,7 @@ TEST_F(TowerSceneTest, HeroSolvesTheTowerInFifteenMovesAndWalksOnToTheNextScene)
     EXPECT_EQ(run.World().Scenes().ActiveSceneIndex(), 2);
     run.FramesUntil([] { return !SceneLoader::Instance()->IsLoading(); }, 900);
 
-    const auto table = StringSerializationAPI::Deserialize<ProgressTable>(
-        run.Prefs().GetString("userProgressData"));
-    ASSERT_TRUE(table && table->Find(""));
-    const auto progress = StringSerializationAPI::Deserialize<UserProgress>(*table->Find(""));
+    const auto progress = test::SavedProgress(run.Prefs());
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::Tower)));
     EXPECT_EQ(progress->LastVisitedScene, 2);

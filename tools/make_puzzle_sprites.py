@@ -27,6 +27,17 @@ def outline(w, h, edge):
             {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
 
 
+def cross(size, fill, edge, thickness=3, border=2):
+    """A box with an X: the control that leaves a close-up."""
+    def pixel(x, y):
+        if x < border or y < border or x >= size - border or y >= size - border:
+            return edge
+        if abs(x - y) < thickness or abs(x + y - (size - 1)) < thickness:
+            return edge
+        return fill
+    return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
 TOWER = {
     # Pieces stand on their bottom edge, so a stack's height adds up from the stick's foot.
     "Piece1": box(32, 12, (230, 80, 70, 255), pivot=(0.5, 0)),
@@ -37,7 +48,7 @@ TOWER = {
     "Board": box(320, 160, (200, 190, 160, 255)),
     "Tower": box(64, 160, (140, 140, 150, 255), pivot=(0.5, 0)),
     "Gate": box(40, 80, (90, 60, 30, 255), pivot=(0.5, 0)),
-    "Button": box(96, 32, (250, 250, 250, 255)),
+    "Close": cross(32, (250, 250, 250, 255), (40, 40, 40, 255)),
 }
 
 RIVER = {

@@ -277,5 +277,15 @@ TEST_F(CloseUpSceneTest, ProximityCloseUpShowsWhileTheHeroStandsInside) {
     EXPECT_FALSE(nook->ActiveSelf());
 }
 
+TEST_F(CloseUpSceneTest, TheLockExitClosesTheLockAndGivesTheHeroBackWithoutWalkingHim) {
+    Hero().DisableInput = true;
+    const glm::vec3 heroAt = run.Object("Player").GetTransform().Position();
+    run.TapWorld({0.0f, 3.0f});
+    EXPECT_FALSE(run.Object("Lock View").ActiveSelf());
+    EXPECT_FALSE(Hero().DisableInput);
+    run.Seconds(1.0f);
+    EXPECT_EQ(run.Object("Player").GetTransform().Position(), heroAt);  // the same tap
+}
+
 }  // namespace
 }  // namespace veldgrim

@@ -5,22 +5,8 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/world.hpp"
-#include "engine/tween/object_tweens.hpp"
 
 namespace vg {
-
-TweenHandle FadeAlpha(CanvasGroup& group, float alpha, float duration) {
-    Ref<CanvasGroup> ref(&group);
-    return Tweens::Of(group.GetWorld())
-        .To([ref] { return ref ? ref->Alpha : 0.0f; },
-            [ref](float a) {
-                if (ref) ref->Alpha = a;
-            },
-            alpha, duration)
-        .SetTarget(&group)
-        .SetAliveCheck([ref] { return static_cast<bool>(ref); });
-}
 
 GroupState CombineGroups(const GroupState& outer, const SceneObject& object) {
     auto groups = object.GetComponents<CanvasGroup>();

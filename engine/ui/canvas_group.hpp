@@ -3,7 +3,6 @@
 // Nested groups multiply their opacity; any group on the way up that is not interactable (or does
 // not block raycasts) makes everything below it so, unless a group ignores its parents.
 #include "engine/core/component.hpp"
-#include "engine/tween/tween_handle.hpp"
 
 namespace vg {
 
@@ -16,11 +15,6 @@ class CanvasGroup : public Component {
     bool BlocksRaycasts = true;
     bool IgnoreParentGroups = false;
 };
-
-// Tweens the group's opacity to `alpha` over `duration` seconds of the world's scaled time (change
-// it with SetUpdate). The group is the tween's target, so killing the group's tweens stops it; a
-// destroyed group ends it untouched.
-TweenHandle FadeAlpha(CanvasGroup& group, float alpha, float duration);
 
 // The combined effect of the enabled groups on an object and its ancestors.
 struct GroupState {

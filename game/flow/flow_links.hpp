@@ -1,7 +1,7 @@
 #pragma once
 // What the scene flow needs from subsystems that later issues build: the in-game interface (the
 // scene's UI controller hides its elements while a scene finishes), the collectables check that
-// decides the ending, and the river scene's logic and water script. Those classes implement the
+// decides the ending, and the river scene's water script. Those classes implement the
 // interfaces below; until one exists in the scene, the step that needs it is skipped.
 
 namespace veldgrim {
@@ -18,13 +18,6 @@ class TrueEndingSource {
   public:
     virtual ~TrueEndingSource() = default;
     virtual bool TrueEndingChosen() const = 0;
-};
-
-// The river scene's logic as the raft building spot sees it.
-class RaftConstruction {
-  public:
-    virtual ~RaftConstruction() = default;
-    virtual bool IsRaftReadyForConstruct() const = 0;
 };
 
 // The water script as the floating finish sees it.

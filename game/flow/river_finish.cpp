@@ -8,6 +8,7 @@
 #include "game/flow/finish_script.hpp"
 #include "game/flow/flow_links.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/dryfowanie_scene_logic.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 #include "game/walking/path_mover.hpp"
@@ -29,8 +30,8 @@ bool ScenePart::IsActive() const { return UsableItem::IsActive() && HoldsItem("H
 
 void ScenePart::Use() {
     UsableItem::Use();
-    const auto* river = GetWorld().FindObjectOfType<RaftConstruction>();
-    if (!river || !river->IsRaftReadyForConstruct() || !HoldsItem("Hammer")) return;
+    const DryfowanieSceneLogic* river = DryfowanieSceneLogic::Instance.Get();
+    if (!river || !river->IsRaftReadyForConstruct || !HoldsItem("Hammer")) return;
     if (ChlopekUseItemWithAnimation* usage = HeroUsage())
         usage->ItemToUse.Reset(SceneObjectNamed("ScenePart"));
     FireHeroTrigger("UseHammer");

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/object_tweens.hpp"
+#include "engine/tween/widget_tweens.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -48,7 +49,7 @@ vg::TweenHandle CloudLoader::Fade(float alpha) {
     // Without a group the fade is a plain wait of the same length.
     fade_ =
         group
-            ? vg::FadeAlpha(*group, alpha, kFadeSeconds)
+            ? vg::Tweens::Fade(*group, alpha, kFadeSeconds)
             : vg::Tweens::Of(GetWorld()).To([] { return 0.0f; }, [](float) {}, 1.0f, kFadeSeconds);
     fade_.SetUpdate(vg::UpdateMode::Unscaled).SetTarget(this);
     return fade_;

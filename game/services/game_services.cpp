@@ -214,8 +214,8 @@ void GameServices::GetAchievementsIntent(std::function<void(const IntentResult&)
         result.intent.title = "Achievements";
         const std::vector<std::string> unlocked = UnlockedAchievements();
         for (const ConsoleAchievement& a : config_.achievements) {
-            const bool done_ = std::find(unlocked.begin(), unlocked.end(), a.id) != unlocked.end();
-            result.intent.lines.push_back((done_ ? "[x] " : "[ ] ") + a.title);
+            const bool earned = std::find(unlocked.begin(), unlocked.end(), a.id) != unlocked.end();
+            result.intent.lines.push_back((earned ? "[x] " : "[ ] ") + a.title);
         }
     }
     Later([done = std::move(done), result] { done(result); });

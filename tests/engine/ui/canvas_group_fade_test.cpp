@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/tween/object_tweens.hpp"
+#include "engine/tween/widget_tweens.hpp"
 #include "engine/ui/canvas_group.hpp"
 
 namespace vg {
@@ -18,7 +19,7 @@ TEST(CanvasGroupFade, TheOpacityReachesItsEndOnTheChosenClock) {
         World world;
         world.SetTimeScale(c.timeScale);
         auto* group = world.CreateObject("Panel").AddComponent<CanvasGroup>();
-        FadeAlpha(*group, 0.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(c.mode);
+        Tweens::Fade(*group, 0.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(c.mode);
         for (int i = 0; i < 5; ++i)
             world.Step(0.1f);
         EXPECT_NEAR(group->Alpha, c.expectedHalfway, 1e-4f);
@@ -28,10 +29,10 @@ TEST(CanvasGroupFade, TheOpacityReachesItsEndOnTheChosenClock) {
     }
 }
 
-TEST(CanvasGroupFade, KillingTheGroupsTweensOrDestroyingItEndsTheFade) {
+TEST(CanvasGroupFade, KillingTheGroupsTweensStopsTheFadeAndADestroyedGroupEndsIt) {
     World world;
     auto* kept = world.CreateObject("Kept").AddComponent<CanvasGroup>();
-    TweenHandle fade = FadeAlpha(*kept, 0.0f, 1.0f);
+    TweenHandle fade = Tweens::Fade(*kept, 0.0f, 1.0f);
     world.Step(0.1f);
     EXPECT_EQ(Tweens::Of(world).KillByTarget(kept), 1);
     const float stopped = kept->Alpha;
@@ -39,10 +40,10 @@ TEST(CanvasGroupFade, KillingTheGroupsTweensOrDestroyingItEndsTheFade) {
     EXPECT_EQ(kept->Alpha, stopped);
 
     SceneObject& gone = world.CreateObject("Gone");
-    TweenHandle orphan = FadeAlpha(*gone.AddComponent<CanvasGroup>(), 0.0f, 1.0f);
+    TweenHandle orphan = Tweens::Fade(*gone.AddComponent<CanvasGroup>(), 0.0f, 1.0f);
     world.Destroy(gone);
-    world.Step(0.1f);
-    world.Step(0.1f);
+    for (int i = 0; i < 11; ++i)
+        world.Step(0.1f);  // a destroyed group is never touched, and the fade still ends
     EXPECT_FALSE(orphan.IsActive());
 }
 

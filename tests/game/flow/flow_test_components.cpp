@@ -20,7 +20,6 @@ void FlowProbe::Awake() {
 
 using veldgrim::test::FakeCompanion;
 using veldgrim::test::FakeFinishInterface;
-using veldgrim::test::FakeRiverLogic;
 using veldgrim::test::FakeWaterScript;
 using veldgrim::test::FlowProbe;
 
@@ -32,5 +31,4 @@ VG_COMPONENT(FakeCompanion, vg::Component) {
     t.Method("GoToTrueFinish", &FakeCompanion::GoToTrueFinish);
     t.Method("GoToFakeFinish", &FakeCompanion::GoToFakeFinish);
 }
-VG_COMPONENT(FakeRiverLogic, vg::Component) {}
 VG_COMPONENT(FakeWaterScript, vg::Component) {}

@@ -36,12 +36,6 @@ class FakeCompanion : public vg::Component {
     void GoToFakeFinish() { calls.emplace_back("GoToFakeFinish"); }
 };
 
-class FakeRiverLogic : public vg::Component, public RaftConstruction {
-  public:
-    bool ready = true;
-    bool IsRaftReadyForConstruct() const override { return ready; }
-};
-
 class FakeWaterScript : public vg::Component, public UnderWaterReport {
   public:
     bool underWater = true;

@@ -7,6 +7,7 @@
 #include "game/flow/finish_script.hpp"
 #include "game/flow/river_finish.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/dryfowanie_scene_logic.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/flow/flow_test_components.hpp"
@@ -43,7 +44,7 @@ TEST(RiverFinishSceneTest, TheSpotTakesTheHammerOnlyOnceTheRaftIsReady) {
         river.Items().AddItem("Hammer");
         river.Items().AddItem("Halberd");
         EXPECT_TRUE(river.Spot().IsActive());
-        river.run.Get<test::FakeRiverLogic>("River Logic").ready = ready;
+        river.run.Get<DryfowanieSceneLogic>("River Logic").IsRaftReadyForConstruct = ready;
 
         river.Spot().Use();
         EXPECT_EQ(river.HeroTriggered("UseHammer"), ready);

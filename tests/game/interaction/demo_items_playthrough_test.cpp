@@ -200,4 +200,25 @@ TEST(DemoItemsPlaythrough, BoneAndKnifeCombineIntoASharpBone) {
     ExpectNoErrors(end);
 }
 
+// The opened door is the demo's exit: walking through it finishes into the next scene.
+TEST(DemoItemsPlaythrough, TheOpenedDoorLeadsToTheNextScene) {
+    DemoRun run(
+        "frames 2\n"
+        "tap-world -5.5 0.25\n"
+        "wait 4\n"
+        "tap 1148 71\n"
+        "wait 1\n"
+        "tap-world 7.3 4\n"
+        "wait 8\n"
+        "dump $DIR/open.json\n"
+        "tap-world 7.3 3.5\n"
+        "wait 8\n");
+    ASSERT_TRUE(run.Ok());
+    const json open = run.Dump("open.json");
+    EXPECT_EQ(open["scene"]["index"], 1) << "still in the walking demo with the door open";
+    const json end = run.Dump("end.json");
+    EXPECT_EQ(end["scene"]["index"], 2) << "the doorway finished the scene";
+    ExpectNoErrors(end);
+}
+
 }  // namespace

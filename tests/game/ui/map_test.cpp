@@ -8,6 +8,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "game/interaction/pickups/basic_pickup_item_script.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/inventory/inventory_input.hpp"
 #include "game/ui/map_location.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "game/ui/map_script.hpp"
@@ -203,6 +206,36 @@ TEST(MapParchmentSceneTest, AUseShowsItAndTheNextPressAnywhereHidesIt) {
     ui.Release({100, 100});
     ui.Press({100, 100});
     EXPECT_FALSE(sprite.Enabled()) << "a press with the parchment hidden opens nothing";
+}
+
+TEST(MapPictureSceneTest, OnceTheMapIsTakenItShowsWhileTheRolledMapIsSelected) {
+    UiWorld ui("en", VELDGRIM_DATA_DIR);
+    ui.StartGame();
+    std::string error;
+    ASSERT_TRUE(ui.World().Scenes().LoadSceneFile(
+        std::filesystem::path(VELDGRIM_TEST_DIR) / "fixtures/ui/map_checker.json", 3, &error))
+        << error;
+    ui.Frame();
+    auto& picture = ui.Get<vg::Image>("Map Picture");
+    auto& pickup = ui.Get<BasicPickupItemScript>("Map Pickup");
+    Inventory& inventory = *Inventory::Get();
+    inventory.AddItem("MapRolled");
+    ui.Frames(2);
+    EXPECT_FALSE(picture.Enabled()) << "not taken yet";
+
+    pickup.WasUsed = true;
+    ui.Frame();
+    EXPECT_FALSE(picture.Enabled()) << "taken but not selected";
+    const auto icons = ui.World().FindObjectsOfType<InventoryInput>();  // the one item's icon
+    ASSERT_EQ(icons.size(), 1u);
+    InventoryInput* icon = icons.front();
+    icon->SelectItem();
+    ui.Frame();
+    ASSERT_TRUE(inventory.HasItem("MapRolled"));
+    EXPECT_TRUE(picture.Enabled());
+    icon->UnSelectItem();
+    ui.Frame();
+    EXPECT_FALSE(picture.Enabled());
 }
 
 TEST(MapRegions, OfSceneIndices) {

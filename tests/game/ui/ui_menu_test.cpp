@@ -50,6 +50,28 @@ TEST(MenuContinueSceneTest, OnlyAGameBetweenTheFirstSceneAndFortyCanBeContinued)
     }
 }
 
+TEST(MenuContinueSceneTest, ACloudProgressFurtherOnBringsUpContinue) {
+    UiWorld ui;
+    ui.Load("menu.json", 0);
+    auto mobile = std::make_unique<test::ScriptedMobile>();
+    test::ScriptedMobile& services = *mobile;
+    ui.Controller().SetMobile(std::move(mobile));
+    auto cloud = std::make_unique<test::ScriptedCloud>();
+    test::ScriptedCloud& cloudCopy = *cloud;
+    ui.Controller().Storage().SetCloudStorage(std::move(cloud));
+    ui.Frames(2);
+    EXPECT_FALSE(ui.Active("Continue"));
+
+    services.SignInAs("p1");
+    UserProgress reached;
+    reached.SetLastScene(8);
+    reached.PlayerId = "p1";
+    cloudCopy.OnGameLoaded.Invoke(StringSerializationAPI::Serialize(reached));
+    EXPECT_TRUE(ui.Active("Continue"));
+    EXPECT_TRUE(ui.Active("NewGame"));
+    EXPECT_FALSE(ui.Active("NewGameOnStart"));
+}
+
 TEST(MenuContinueSceneTest, ContinueLoadsTheSceneLastVisited) {
     UiWorld ui;
     OpenMenu(ui, 9);
@@ -82,6 +104,20 @@ TEST(MenuNewGameSceneTest, AFreshInstallStartsAtTheFirstScene) {
     ui.Seconds(1.5f);
     EXPECT_EQ(ui.World().Scenes().ActiveSceneIndex(), 1);
     EXPECT_EQ(ui.State().GetLastScene(), 1);
+}
+
+TEST(MenuAfterEndSceneTest, TheMenuAfterTheEndingOpensOnTheCreditsWithTheStoredProgress) {
+    UiWorld ui;
+    ui.StartGame();  // the run that played to the ending saved it...
+    ui.State().SetLastScene(39);
+    ui.Controller().SaveGame();
+    ui.State().SetUserProgress(UserProgress{});  // ...and only the stored copy has it now
+    ui.Load("menu_after_end.json", 0);
+    ui.Frames(2);
+    EXPECT_TRUE(ui.Active("CreditsPanel"));
+    EXPECT_FALSE(ui.Active("SidePanel"));
+    EXPECT_EQ(ui.State().GetLastScene(), 39) << "the stored game was loaded";
+    EXPECT_TRUE(ui.Find("Continue")->ActiveSelf()) << "waiting in the column behind the credits";
 }
 
 TEST(MenuQuitSceneTest, QuittingFromTheMenuWritesNoScene) {
@@ -221,6 +257,21 @@ TEST(MenuSettingsSceneTest, SlidersFillSilentlyAndSaveWithTheSampleOnceTheFinger
     EXPECT_NE(ui.Prefs().GetString("gameSettingsData"), before);
     EXPECT_NE(ui.Prefs().GetString("gameSettingsData").find("\"SoundVolume\":0.75"),
               std::string::npos);
+}
+
+TEST(MenuSettingsSceneTest, TheVoiceLanguageIsStoredAndSavedAndAValueWithoutALanguageRefused) {
+    UiWorld ui;
+    OpenMenu(ui, 5);
+    UIController& controller = ui.Get<UIController>("UI");
+    controller.SetSpeechLanguage(static_cast<int>(SpeechLanguage::LanguageType::French));
+    EXPECT_EQ(ui.State().GetVoiceLanguage(), SpeechLanguage::LanguageType::French);
+    EXPECT_NE(ui.Prefs().GetString("gameSettingsData").find("\"CurrentLanguage\":\"French\""),
+              std::string::npos);
+    vg::log::Capture log;
+    controller.SetSpeechLanguage(7);  // Undefined is no voice to choose
+    controller.SetSpeechLanguage(-1);
+    EXPECT_EQ(ui.State().GetVoiceLanguage(), SpeechLanguage::LanguageType::French);
+    EXPECT_EQ(log.Count("SetSpeechLanguage"), 2u);
 }
 
 TEST(MenuMapSceneTest, OpensFromTheMenuAndClosingBringsTheColumnBack) {

@@ -85,14 +85,14 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     ASSERT_EQ(run.ActiveIndex(), 3);
 
     // The first placeholder of the list.
-    SceneLoader::LoadLevel(5);
+    SceneLoader::LoadLevel(6);
     Settle();
-    ASSERT_EQ(run.ActiveIndex(), 5);
+    ASSERT_EQ(run.ActiveIndex(), 6);
     Press("Placeholder Canvas/Next Scene Button");
     run.FramesUntil([] { return SceneLoader::Instance()->IsLoading(); }, 200);
     Settle();
-    ASSERT_EQ(run.ActiveIndex(), 6);
-    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), 6);
+    ASSERT_EQ(run.ActiveIndex(), 7);
+    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), 7);
 
     Press("Placeholder Canvas/Last Scene Button");
     Settle();

@@ -1,0 +1,372 @@
+// The chapter played from the main menu to its ending on the shipped data, in-process and
+// headless at a fixed frame time: after every scene change the saved progress is read back from
+// the store, and every scene of the chain is drawn at 16:9 and 2:1 and checked for what a player
+// must recognise. A second run restarts the program on the same save directory and continues.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene_manager.hpp"
+#include "engine/physics2d/box_collider2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/achievement.hpp"
+#include "game/flow/finish_script.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/inventory/inventory_input.hpp"
+#include "game/puzzles/hanoi_mini_scene.hpp"
+#include "game/puzzles/mini_scene_controller.hpp"
+#include "game/scenes/dryfowanie_scene_logic.hpp"
+#include "game/scenes/raft_element.hpp"
+#include "tests/playthrough/chapter_run.hpp"
+
+namespace veldgrim {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChapterRun;
+
+constexpr int kRiver = 5;
+constexpr int kLastScene = 39;
+const glm::ivec2 kWide{1280, 720};   // 16:9
+const glm::ivec2 kWider{1440, 720};  // 2:1
+
+fs::path ScratchDir(const std::string& what) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("veldgrim-playthrough-" + std::to_string(::getpid()) + "-" + test->name() + "-" + what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Where the run leaves its screenshots: kept after the run, for people to look at.
+fs::path ShotsDir() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / "veldgrim-playthrough-shots";
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+struct Region {
+    int x0, y0, x1, y1;
+};
+
+// The screen box of what the object draws: its widgets' bounds, else its sprites' bounds through
+// the main camera.
+Region RegionOf(ChapterRun& run, vg::SceneObject& object) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto grow = [&](glm::vec2 a, glm::vec2 b) {
+        x0 = std::min({x0, a.x, b.x});
+        y0 = std::min({y0, a.y, b.y});
+        x1 = std::max({x1, a.x, b.x});
+        y1 = std::max({y1, a.y, b.y});
+    };
+    if (auto* rect = object.GetComponent<vg::RectTransform>()) {
+        const vg::ScreenRectF b = rect->ScreenBounds();
+        grow({b.x, b.y}, {b.x + b.width, b.y + b.height});
+    } else {
+        for (vg::SpriteRenderer* sprite : object.GetComponentsInChildren<vg::SpriteRenderer>()) {
+            const vg::Bounds b = sprite->GetBounds();
+            grow(run.ScreenOf(glm::vec2(b.Min())), run.ScreenOf(glm::vec2(b.Max())));
+        }
+    }
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+}
+
+// How many pixels inside `region` differ between the two frames.
+int Differing(const vg::Surface& a, const vg::Surface& b, Region r) {
+    int count = 0;
+    for (int y = std::max(0, r.y0); y < std::min(a.Height(), r.y1); ++y)
+        for (int x = std::max(0, r.x0); x < std::min(a.Width(), r.x1); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) ++count;
+    return count;
+}
+
+// Each scene of the chain drawn at 16:9 and 2:1, saved as <name>_<w>x<h>.png. Each thing listed
+// must show on screen: drawn with and without it, the frames differ where it stands.
+void ExpectRecognisable(ChapterRun& run, const std::string& name,
+                        const std::vector<std::string>& things) {
+    for (glm::ivec2 size : {kWide, kWider}) {
+        const std::string label =
+            name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+        SCOPED_TRACE(label);
+        auto frame = run.Render(size);
+        ASSERT_EQ(frame->Size(), size);
+        EXPECT_TRUE(frame->SavePng(ShotsDir() / (label + ".png")));
+        for (const std::string& thing : things) {
+            vg::SceneObject* object = thing == "hero" ? run.Hero() : run.Find(thing);
+            ASSERT_NE(object, nullptr) << thing;
+            ASSERT_TRUE(object->ActiveInHierarchy()) << thing;
+            std::vector<vg::Component*> shown;
+            for (auto* c : object->GetComponentsInChildren<vg::SpriteRenderer>())
+                shown.push_back(c);
+            for (auto* c : object->GetComponentsInChildren<vg::Graphic>())
+                shown.push_back(c);
+            std::erase_if(shown, [](vg::Component* c) { return !c->Enabled(); });
+            ASSERT_FALSE(shown.empty()) << thing << " draws nothing";
+            vg::Application& app = run.World().App();
+            app.SetScreenSize(size);
+            run.Frames(1);
+            const vg::Surface with = vg::Renderer::Of(run.World()).Render();
+            const Region region = RegionOf(run, *object);
+            for (auto* c : shown)
+                c->SetEnabled(false);
+            const vg::Surface without = vg::Renderer::Of(run.World()).Render();
+            for (auto* c : shown)
+                c->SetEnabled(true);
+            app.SetScreenSize(kWide);
+            run.Frames(1);
+            const int area = std::max(1, (region.x1 - region.x0) * (region.y1 - region.y0));
+            EXPECT_GT(Differing(with, without, region), area / 10)
+                << thing << " is not recognisable on screen";
+        }
+    }
+}
+
+std::vector<bool> NoAchievements() { return std::vector<bool>(kAchievementCount, false); }
+
+// What the store holds right after a scene change.
+void ExpectSaved(ChapterRun& run, int scene, const std::vector<bool>& achievements) {
+    SCOPED_TRACE("saved progress after reaching scene " + std::to_string(scene));
+    ASSERT_EQ(run.ActiveIndex(), scene);
+    const auto progress = run.SavedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->LastScene(), scene);
+    EXPECT_EQ(progress->LastVisitedScene, scene);
+    EXPECT_EQ(progress->Achievements, achievements);
+    EXPECT_TRUE(progress->Collectables.empty()) << "the chapter holds no collectable";
+}
+
+Inventory& Items(ChapterRun& run) { return run.Get<Inventory>("UI"); }
+
+glm::vec2 IconOf(ChapterRun& run, const std::string& item) {
+    for (const ItemInstance& held : Items(run).Items)
+        if (held.Def.Name == item && held.GUIObject) {
+            const vg::ScreenRectF b =
+                held.GUIObject->GetComponent<vg::RectTransform>()->ScreenBounds();
+            return {b.x + b.width / 2, b.y + b.height / 2};
+        }
+    ADD_FAILURE() << "no icon for " << item;
+    return {};
+}
+
+// A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.
+bool Take(ChapterRun& run, glm::vec2 at, const std::string& item) {
+    run.TapWorld(at);
+    if (!run.FramesUntil([&] { return Items(run).InInventory(item); }, 60 * 20)) return false;
+    run.Seconds(1.5f);
+    return true;
+}
+
+void LeaveMenuForANewGame(ChapterRun& run) {
+    run.Launch();
+    run.Seconds(15);  // the splash screens
+    ASSERT_TRUE(run.Find("New Game On Start") &&
+                run.Find("New Game On Start")->ActiveInHierarchy());
+    ExpectRecognisable(run, "menu", {"New Game On Start", "Settings", "Map"});
+    run.TapWidget("New Game On Start");
+    ASSERT_TRUE(run.WaitForSceneAfter(0));
+}
+
+// The walking demo: the interaction button, two items that combine, a key dragged onto the door,
+// the pause, and the doorway out.
+void PlayWalkingDemo(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(
+        run, "walk",
+        {"hero", "Door", "UI/InventoryBar", "UI/ExitButton", "UI/HintCorner/InteractionButton"});
+    run.TapWidget("UI/HintCorner/InteractionButton");
+    run.Seconds(1);
+
+    ASSERT_TRUE(Take(run, {-1, 0.4f}, "Bone"));
+    ASSERT_TRUE(Take(run, {5.4f, 3.4f}, "SharpBone")) << "the bone and the knife combine";
+    ASSERT_TRUE(Take(run, {-5.5f, 0.25f}, "Key"));
+    run.Drag(IconOf(run, "Key"), run.ScreenOf({7.3f, 4}), 0.3f);
+    run.Seconds(8);
+    EXPECT_FALSE(Items(run).InInventory("Key")) << "the key dragged onto the door opened it";
+
+    run.World().GetInput().KeyDown("Escape");
+    run.World().GetInput().KeyUp("Escape");
+    run.Frames(1);
+    ASSERT_TRUE(run.Find("PausePanel")->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(run.World().GetTime().timeScale, 0.0f);
+    run.TapWidget("Resume");
+    EXPECT_FLOAT_EQ(run.World().GetTime().timeScale, 1.0f);
+
+    run.TapWorld({7.3f, 3.5f});
+    ASSERT_TRUE(run.WaitForSceneAfter(1));
+}
+
+void PlayCameraDemo(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(run, "camera", {"hero", "UI/Leave For The Next Scene"});
+    const float before = vg::Camera::Main(run.World())->GetTransform().Position().x;
+    run.Drag({1000, 400}, {300, 400}, 0.4f);
+    run.Seconds(1);
+    EXPECT_NE(vg::Camera::Main(run.World())->GetTransform().Position().x, before)
+        << "a swipe moves the camera";
+    run.TapWidget("UI/Leave For The Next Scene");
+    ASSERT_TRUE(run.WaitForSceneAfter(2));
+}
+
+std::vector<std::pair<int, int>> TowerSolution() {
+    std::vector<std::pair<int, int>> moves;
+    auto solve = [&](auto& self, int n, int from, int to, int via) -> void {
+        if (n == 0) return;
+        self(self, n - 1, from, via, to);
+        moves.emplace_back(from, to);
+        self(self, n - 1, via, to, from);
+    };
+    solve(solve, 4, 0, 2, 1);
+    return moves;
+}
+
+void PlayTower(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(run, "tower", {"hero", "Tower", "UI/InventoryBar", "UI/ExitButton"});
+    auto& close = run.Get<MiniSceneController>("MiniScene");
+    run.TapWorld({-1, 2});
+    ASSERT_TRUE(run.FramesUntil([&] { return close.Enabled(); }, 600));
+    const auto& camera = run.Get<vg::Camera>("Tower Close Camera");
+    auto stick = [&](int i) {
+        const glm::vec3 at =
+            run.Object("MiniScene/Stick " + std::to_string(i)).GetTransform().Position();
+        const glm::vec3 s = camera.WorldToScreenPoint(at + glm::vec3(0, 1, 0));
+        return glm::vec2(s.x, s.y);
+    };
+    for (auto [from, to] : TowerSolution()) {
+        run.Drag(stick(from), stick(to), 2 * test::kChapterFrame);
+        run.Seconds(0.55f);  // presses are blocked for half a second
+    }
+    EXPECT_TRUE(run.Get<HanoiMiniScene>("MiniScene").IsSolved);
+    ASSERT_TRUE(run.WaitForSceneAfter(3));
+}
+
+// The crates: one stacked on the other opens the ledge, the key up there opens the door out.
+void PlayCrates(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(run, "crates",
+                       {"hero", "Crate West", "Door", "UI/InventoryBar", "UI/ExitButton"});
+    run.TapWorld({-4, 0.9f});
+    run.Seconds(6);
+    run.TapWorld({3, 2.4f});
+    run.Seconds(6);
+    ASSERT_TRUE(Take(run, {7.5f, 4.3f}, "Key"));
+    run.Tap(IconOf(run, "Key"));
+    run.Seconds(1);
+    run.TapWorld({8.3f, 5});
+    run.Seconds(8);
+    EXPECT_FALSE(Items(run).InInventory("Key")) << "the key opened the door";
+    run.TapWorld({8.3f, 4.5f});
+    ASSERT_TRUE(run.WaitForSceneAfter(4));
+}
+
+// The river: the halberd hooks what the raft wants as it drifts past, the hammer builds it, the
+// oar paddles it to the far bank.
+void PlayRiver(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(run, "river", {"hero", "Halberd", "UI/InventoryBar", "UI/ExitButton"});
+    auto& logic = run.Get<DryfowanieSceneLogic>("DryfowanieSceneLogic");
+    auto wanted = [&] {
+        return logic.CurrentRaftElement() ? logic.CurrentRaftElement()->Index : -1;
+    };
+    ASSERT_TRUE(Take(run, {-7, 0.3f}, "Halberd"));
+    run.Tap(IconOf(run, "Halberd"));
+    run.Frames(2);
+    ASSERT_TRUE(Items(run).HasItem("Halberd")) << "the halberd is selected";
+
+    for (int frame = 0;
+         frame < 60 * 240 && !(logic.IsRaftReadyForConstruct && logic.IsChestCollected());
+         ++frame) {
+        run.Frames(1);
+        for (RaftElement* e : run.World().FindObjectsOfType<RaftElement>()) {
+            if (e->GetTransform().Parent() || !e->Collider2d || !e->Collider2d->Enabled()) continue;
+            const bool want = e->IsChest ? !logic.IsChestCollected()
+                                         : e->Index == wanted() && !logic.IsRaftReadyForConstruct;
+            const float x = e->GetTransform().Position().x;
+            if (!want || !e->IsReachable() || x < -0.8f || x > -0.2f) continue;
+            run.TapWorld(glm::vec2(e->GetTransform().Position()));
+            run.Seconds(0.6f);
+            break;
+        }
+    }
+    ASSERT_TRUE(logic.IsRaftReadyForConstruct && logic.IsChestCollected());
+    run.Seconds(2);
+    run.TapWorld({-3, 0.2f});
+    ASSERT_TRUE(run.FramesUntil([&] { return Items(run).InInventory("Hammer"); }, 900));
+    run.Seconds(2);
+    run.TapWorld({0.5f, -0.3f});
+    ASSERT_TRUE(run.FramesUntil([&] { return logic.IsRaftConstructed(); }, 900));
+    run.Seconds(2);
+    run.TapWorld({-2, 0.3f});
+    ASSERT_TRUE(run.FramesUntil([&] { return logic.HasOar(); }, 900));
+    run.Seconds(2);
+    run.TapWorld({2.8f, -0.2f});
+    ASSERT_TRUE(run.WaitForSceneAfter(kRiver, 60));
+}
+
+void PlayPlaceholder(ChapterRun& run, int index) {
+    run.Frames(2);
+    EXPECT_EQ(run.Get<vg::Text>("Placeholder Canvas/Title").Content,
+              "Scene " + std::to_string(index));
+    if (index == kRiver + 1)
+        ExpectRecognisable(run, "placeholder", {"Placeholder Canvas/Next Scene Button"});
+    run.TapWidget("Placeholder Canvas/Next Scene Button");
+    ASSERT_TRUE(run.WaitForSceneAfter(index));
+}
+
+void PlayEnding(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(run, "ending", {"UI/Potion/Drink Button"});
+    run.TapWidget("UI/Potion/Drink Button");
+    run.Seconds(5);
+    ASSERT_NE(run.World().Find("Bad Ending"), nullptr);
+    ExpectRecognisable(run, "bad_ending", {"Bad Ending/Main Menu Button"});
+}
+
+TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
+    ChapterRun run(ScratchDir("save"));
+    std::vector<bool> achievements = NoAchievements();
+    ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 1, achievements));
+    ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 2, achievements));
+    ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(run));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 3, achievements));
+    ASSERT_NO_FATAL_FAILURE(PlayTower(run));
+    achievements[static_cast<size_t>(Achievement::Tower)] = true;
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 4, achievements));
+    ASSERT_NO_FATAL_FAILURE(PlayCrates(run));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kRiver, achievements));
+    ASSERT_NO_FATAL_FAILURE(PlayRiver(run));
+    for (int index = kRiver + 1; index < kLastScene; ++index) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, index, achievements));
+        ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index));
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, achievements));
+    ASSERT_NO_FATAL_FAILURE(PlayEnding(run));
+    const auto progress = run.SavedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
+}
+
+}  // namespace
+}  // namespace veldgrim

@@ -136,7 +136,7 @@ void DryfowanieSceneLogic::CreateRaftElement() {
     }
     ++_CurrentFloatingElemIndex;
     if (_CurrentFloatingElemIndex >= _DesirableElemRepeatRatio) DrawOrder(true);
-    if (!(RaftReadyForConstruct && _IsChestCollected)) Invoke("CreateRaftElement", nextDelay);
+    if (!(IsRaftReadyForConstruct && _IsChestCollected)) Invoke("CreateRaftElement", nextDelay);
 }
 
 RaftElement* DryfowanieSceneLogic::SlotFor(int index) const {
@@ -162,7 +162,7 @@ void DryfowanieSceneLogic::ShowOutline(RaftElement& slot) {
 void DryfowanieSceneLogic::ShowNextElement() {
     ++_CurrentElementIndex;
     if (_CurrentElementIndex >= kPieces) {
-        RaftReadyForConstruct = true;
+        IsRaftReadyForConstruct = true;
         if (vg::SceneObject* spot = GetWorld().Find(kBuildingSpot))
             if (auto* collider = spot->GetComponent<vg::BoxCollider2D>())
                 collider->SetEnabled(true);
@@ -313,7 +313,7 @@ void DryfowanieSceneLogic::BuildWithoutAnimation() {
     vg::SceneObject* spot = GetWorld().Find(kBuildingSpot);
     const auto* area = spot ? spot->GetComponent<vg::BoxCollider2D>() : nullptr;
     const bool open = area && area->Enabled();
-    if (_BuildingSpotOpen && !open && RaftReadyForConstruct && !_IsRaftConstructed &&
+    if (_BuildingSpotOpen && !open && IsRaftReadyForConstruct && !_IsRaftConstructed &&
         !HeroAnimates(GetWorld(), "UseHammer"))
         Invoke("ConstructRaft", kHammeringSeconds);
     _BuildingSpotOpen = open;
@@ -409,7 +409,7 @@ struct DryfowanieSceneLogicDescription {
         t.Field("RaftContainer", &D::RaftContainer);
         t.Field("Player", &D::Player);
         t.Field("FreeMovementCollider", &D::FreeMovementCollider);
-        t.Field("IsRaftReadyForConstruct", &D::RaftReadyForConstruct);
+        t.Field("IsRaftReadyForConstruct", &D::IsRaftReadyForConstruct);
         t.Field("_FloatingElementsOrder", &D::_FloatingElementsOrder);
         t.Field("_CurrentFloatingElemIndex", &D::_CurrentFloatingElemIndex);
         t.Field("_CurrentElementIndex", &D::_CurrentElementIndex);

@@ -9,7 +9,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "game/flow/flow_links.hpp"
 
 namespace vg {
 class Animator;
@@ -24,7 +23,7 @@ class FreeMovementColliderController;
 class PathMover;
 class RaftElement;
 
-class DryfowanieSceneLogic : public vg::Component, public RaftConstruction {
+class DryfowanieSceneLogic : public vg::Component {
   public:
     static constexpr int kPieces = 4;
     static constexpr const char* kBuildingSpot = "ScenePart";
@@ -50,9 +49,8 @@ class DryfowanieSceneLogic : public vg::Component, public RaftConstruction {
     vg::Ref<vg::SceneObject> RaftContainer;
     vg::Ref<vg::SceneObject> Player;
     vg::Ref<FreeMovementColliderController> FreeMovementCollider;
-    // All four pieces are on the raft (saved under "IsRaftReadyForConstruct").
-    bool RaftReadyForConstruct = false;
-    bool IsRaftReadyForConstruct() const override { return RaftReadyForConstruct; }
+    // All four pieces are on the raft; the building spot (ScenePart) reads it.
+    bool IsRaftReadyForConstruct = false;
 
     void GrabElement(RaftElement& element);
     void DetectHelbardCollision();

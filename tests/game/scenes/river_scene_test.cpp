@@ -135,7 +135,7 @@ TEST_F(RiverSceneTest, WrongHooksShakeTheRaftAndTakeTheLastPieceOff) {
             EXPECT_GT(last->GetTransform().Position().x, x);
         }
         const bool complete = c.before.size() == 4;
-        EXPECT_EQ(logic.IsRaftReadyForConstruct(), complete);
+        EXPECT_EQ(logic.IsRaftReadyForConstruct, complete);
         EXPECT_EQ(fresh.Get<vg::BoxCollider2D>("ScenePart").Enabled(), complete);
     }
 }
@@ -278,14 +278,14 @@ TEST_F(RiverSceneTest, PlayedToTheFinishItLoadsTheNextScene) {
 
     int taps = 0;
     for (int frame = 0;
-         frame < 60 * 240 && !(Logic().IsRaftReadyForConstruct() && Logic().IsChestCollected());
+         frame < 60 * 240 && !(Logic().IsRaftReadyForConstruct && Logic().IsChestCollected());
          ++frame) {
         run.Frames(1);
         for (RaftElement* e : run.World().FindObjectsOfType<RaftElement>()) {
             if (e->GetTransform().Parent() || !e->Collider2d || !e->Collider2d->Enabled()) continue;
             const bool wanted = e->IsChest
                                     ? !Logic().IsChestCollected()
-                                    : e->Index == Wanted() && !Logic().IsRaftReadyForConstruct();
+                                    : e->Index == Wanted() && !Logic().IsRaftReadyForConstruct;
             const float x = e->GetTransform().Position().x;
             if (!wanted || !e->IsReachable() || x < -0.8f || x > -0.2f) continue;
             run.TapWorld(glm::vec2(e->GetTransform().Position()));
@@ -294,7 +294,7 @@ TEST_F(RiverSceneTest, PlayedToTheFinishItLoadsTheNextScene) {
             break;
         }
     }
-    ASSERT_TRUE(Logic().IsRaftReadyForConstruct());
+    ASSERT_TRUE(Logic().IsRaftReadyForConstruct);
     ASSERT_TRUE(Logic().IsChestCollected());
     EXPECT_GE(taps, 5);
 

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/surface.hpp"
 #include "tests/game/camera/camera_test_world.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace veldgrim {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The fixture camera's background colour, #2060a0.
 const vg::Rgba8 kSky(0x20, 0x60, 0xa0, 255);
@@ -21,21 +16,11 @@ const vg::Rgba8 kBar(0, 0, 0, 255);
 
 // A headless run of the program on the screen-fitting fixture at one resolution.
 std::shared_ptr<vg::Surface> Screenshot(const std::string& resolution) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("veldgrim-screenfit-" + std::to_string(::getpid()) + "-" + resolution);
-    fs::create_directories(dir);
-    const fs::path png = dir / "shot.png";
-    const std::string cmd =
-        std::string(VELDGRIM_BINARY) + " --headless --save-dir " + dir.string() + " --scene-file " +
-        test::CameraFixture("screen_fit.json").string() + " --resolution " + resolution +
-        " --frames 3 --screenshot " + png.string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::string error;
-    auto shot = vg::Surface::LoadPng(png, &error);
-    EXPECT_TRUE(shot) << error;
-    fs::remove_all(dir);
-    return shot;
+    test::ProgramRun run("screenfit-" + resolution, {.shippedData = false, .saveDir = {}});
+    run.Run("--scene-file " + test::CameraFixture("screen_fit.json").string() + " --resolution " +
+            resolution + " --frames 3 --screenshot " + (run.Dir() / "shot.png").string());
+    EXPECT_TRUE(run.Ok()) << run.Command() << "\n" << run.Output();
+    return run.Shot("shot.png");
 }
 
 struct BarCase {

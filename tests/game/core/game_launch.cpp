@@ -1,10 +1,6 @@
 #include "tests/game/core/game_launch.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 #include "engine/core/scene_manager.hpp"
 
@@ -50,21 +46,6 @@ vg::Preferences StoreOnDisk(const std::filesystem::path& saveDir) {
     vg::Preferences store(saveDir);
     EXPECT_TRUE(store.Load());
     return store;
-}
-
-ProgramRun RunProgram(const std::filesystem::path& saveDir, const std::string& options) {
-    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C " +
-                                std::string(VELDGRIM_BINARY) + " --headless --save-dir " +
-                                saveDir.string() + " " + options + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 }  // namespace veldgrim::test

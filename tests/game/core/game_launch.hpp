@@ -11,6 +11,7 @@
 #include "engine/core/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/core/game_controller.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace veldgrim::test {
 
@@ -45,13 +46,5 @@ class GameLaunch {
 
 // The store as the next run would read it from disk.
 vg::Preferences StoreOnDisk(const std::filesystem::path& saveDir);
-
-// One headless run of the real program on a save directory, with `options` added to its command
-// line. The environment names no device language, so the game takes English.
-struct ProgramRun {
-    int exitCode;
-    std::string output;  // standard output and error together
-};
-ProgramRun RunProgram(const std::filesystem::path& saveDir, const std::string& options);
 
 }  // namespace veldgrim::test

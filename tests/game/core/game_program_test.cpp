@@ -28,9 +28,9 @@ constexpr const char* kFirstLaunchProgress =
     "\\\"IsRated\\\":false,\\\"IsRatingDeclined\\\":false,\\\"PopUpDisplayedTimes\\\":0,"
     "\\\"GameRuns\\\":1,\\\"PlayerId\\\":\\\"\\\",\\\"TimePlayed\\\":0.0,\\\"_LastScene\\\":0}\"}";
 
-using veldgrim::test::ProgramRun;
+using veldgrim::test::ProgramResult;
 
-ProgramRun RunGame(const fs::path& saveDir, const std::string& extra = "") {
+ProgramResult RunGame(const fs::path& saveDir, const std::string& extra = "") {
     return veldgrim::test::RunProgram(saveDir, "--frames 5 " + extra);
 }
 
@@ -50,7 +50,7 @@ class GameProgramSceneTest : public ::testing::Test {
 };
 
 TEST_F(GameProgramSceneTest, AFirstLaunchSavesTheThreeKeysAndTheNextCountsOnThem) {
-    const ProgramRun first = RunGame(dir_);
+    const ProgramResult first = RunGame(dir_);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Language set to: English(Voice) English(Text)"), std::string::npos)
         << first.output;
@@ -61,7 +61,7 @@ TEST_F(GameProgramSceneTest, AFirstLaunchSavesTheThreeKeysAndTheNextCountsOnThem
     EXPECT_EQ(afterFirst.GetString("lastPlayerId", "absent"), "");
 
     // A Polish device now: the languages of the first launch stay.
-    const ProgramRun second = RunGame(dir_, "--language pl");
+    const ProgramResult second = RunGame(dir_, "--language pl");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Game loaded..."), std::string::npos) << second.output;
     const vg::Preferences afterSecond = Saved();

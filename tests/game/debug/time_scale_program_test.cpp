@@ -22,7 +22,7 @@ TEST(TimeScaleKeysSceneTest, AScriptedFunctionKeySpeedsUpADevelopmentRunOnly) {
     };
     for (const Case& c : {Case{"--dev", 8, 2}, Case{"", 1, 1}}) {
         SCOPED_TRACE(c.options);
-        const test::ProgramRun run = test::RunProgram(
+        const test::ProgramResult run = test::RunProgram(
             dir.Path() / "save", std::string(c.options) + " --script " + script.string() +
                                      " --dump-state " + (dir.Path() / "end.json").string());
         ASSERT_EQ(run.exitCode, 0) << run.output;

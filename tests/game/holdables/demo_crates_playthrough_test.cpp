@@ -1,11 +1,8 @@
 // The shipped crate room: the hero stacks one crate on the other, which opens the gate on the
 // ledge, climbs the stack and takes the key that lies up there.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +12,7 @@
 #include "game/inventory/inventory.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "tests/game/holdables/item_scene.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace veldgrim::test {
 namespace {
@@ -55,21 +53,16 @@ TEST(DemoCrates, TheHeroStacksTheCratesClimbsThemAndTakesTheKeyAbove) {
 
 // The same, played by the program headless from an input script.
 TEST(DemoCrates, HeadlessScriptedRunReachesTheKey) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("veldgrim-demo-crates-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << "frames 2\n"
-                                         "tap-world -4 0.9\nwait 6\n"
-                                         "tap-world 3 2.4\nwait 6\n"
-                                         "tap-world 7.5 4.3\nwait 10\n";
-    const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
-                                VELDGRIM_DATA_DIR + " --save-dir " + (dir / "save").string() +
-                                " --scene-file " + kDemo.string() + " --script " +
-                                (dir / "script.txt").string() + " --dump-state " +
-                                (dir / "dump.json").string() + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "dump.json"));
+    ProgramRun run("demo-crates");
+    run.Script(
+        "frames 2\n"
+        "tap-world -4 0.9\nwait 6\n"
+        "tap-world 3 2.4\nwait 6\n"
+        "tap-world 7.5 4.3\nwait 10\n");
+    ASSERT_TRUE(run.Run("--scene-file " + kDemo.string() + " --dump-state " +
+                        (run.Dir() / "dump.json").string()))
+        << run.Output();
+    nlohmann::json dump = run.Dump("dump.json");
     EXPECT_EQ(dump["scene"]["name"], "Demo Crates");
     const nlohmann::json* hero = nullptr;
     bool keyShown = false;
@@ -83,7 +76,6 @@ TEST(DemoCrates, HeadlessScriptedRunReachesTheKey) {
     EXPECT_FALSE(keyShown);
     for (const auto& line : dump["log"])
         EXPECT_NE(line["level"], "error") << line["text"];
-    fs::remove_all(dir);
 }
 
 }  // namespace

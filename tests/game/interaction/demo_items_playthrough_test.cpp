@@ -1,60 +1,22 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/surface.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The shipped demo scene run by the program headless with an input script.
-class DemoRun {
+class DemoRun : public veldgrim::test::ProgramRun {
   public:
-    explicit DemoRun(const std::string& script) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("veldgrim-demo-items-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::string text = script;
-        for (size_t at; (at = text.find("$DIR")) != std::string::npos;)
-            text.replace(at, 4, dir_.string());
-        std::ofstream(dir_ / "script.txt") << text;
-        const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
-                                    VELDGRIM_DATA_DIR + " --save-dir " + (dir_ / "save").string() +
-                                    " --scene 1 --script " + (dir_ / "script.txt").string() +
-                                    " --dump-state " + (dir_ / "end.json").string() + " > " +
-                                    (dir_ / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        ok_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    explicit DemoRun(const std::string& script) : ProgramRun("demo-items") {
+        Script(script);
+        Run("--scene 1 --dump-state " + (Dir() / "end.json").string());
     }
-    ~DemoRun() { fs::remove_all(dir_); }
-
-    bool Ok() const { return ok_; }
-    json Dump(const std::string& file) const {
-        std::ifstream in(dir_ / file);
-        return in ? json::parse(in) : json();
-    }
-    std::shared_ptr<vg::Surface> Shot(const std::string& file) const {
-        std::string error;
-        auto shot = vg::Surface::LoadPng(dir_ / file, &error);
-        EXPECT_TRUE(shot) << error;
-        return shot;
-    }
-
-  private:
-    fs::path dir_;
-    bool ok_ = false;
 };
 
 const json* Find(const json& dump, const std::string& path) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include <string>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace veldgrim {
 namespace {
@@ -299,27 +299,20 @@ TEST_F(TowerSceneTest, WatchdogStaysQuietWhileTheFinishWorksAndStepsInWhenItStal
 
 // The same, played by the program headless from an input script on the game's scene list.
 TEST(TowerProgramRun, ScriptedSolutionEarnsTheTowerAndReachesTheNextScene) {
-    namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("veldgrim-tower-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    test::ProgramRun run("tower");
     // Through the close-up camera (x 100, y 0.5, size 3) on 1280x720: 120 pixels a unit, so the
     // sticks at x 97, 100 and 103 stand at 280, 640 and 1000, a unit above their feet at y 480.
     const int stickX[] = {280, 640, 1000};
-    std::ofstream script(dir / "script.txt");
+    std::ostringstream script;
     script << "frames 2\ntap-world -1 2\nwait 4\n";
     for (auto [from, to] : BestSolution())
         script << "press " << stickX[from] << " 480\nframes 2\nmove " << stickX[to]
                << " 480\nframes 2\nrelease " << stickX[to] << " 480\nwait 0.55\n";
     script << "wait 12\n";
-    script.close();
-    const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
-                                VELDGRIM_DATA_DIR + " --save-dir " + (dir / "save").string() +
-                                " --scene 3 --script " + (dir / "script.txt").string() +
-                                " --dump-state " + (dir / "dump.json").string() + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "dump.json"));
+    run.Script(script.str());
+    ASSERT_TRUE(run.Run("--scene 3 --dump-state " + (run.Dir() / "dump.json").string()))
+        << run.Output();
+    const nlohmann::json dump = run.Dump("dump.json");
     EXPECT_EQ(dump["scene"]["index"], 4) << "the scene after the tower";
     const auto table = StringSerializationAPI::Deserialize<ProgressTable>(
         dump["preferences"]["userProgressData"].get<std::string>());
@@ -329,7 +322,6 @@ TEST(TowerProgramRun, ScriptedSolutionEarnsTheTowerAndReachesTheNextScene) {
     EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::Tower)));
     for (const auto& line : dump["log"])
         EXPECT_NE(line["level"], "error") << line["text"];
-    fs::remove_all(dir);
 }
 
 }  // namespace

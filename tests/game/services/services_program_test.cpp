@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::ProgramRun;
+using test::ProgramResult;
 
-ProgramRun RunGame(const fs::path& saveDir, const std::string& options) {
+ProgramResult RunGame(const fs::path& saveDir, const std::string& options) {
     return test::RunProgram(saveDir, options);
 }
 
-bool Has(const ProgramRun& run, const std::string& text) {
+bool Has(const ProgramResult& run, const std::string& text) {
     return run.output.find(text) != std::string::npos;
 }
 
@@ -34,11 +34,11 @@ TEST(ServicesProgramSceneTest, ALocalPlayerSignsInWhenTheIntroEndsAndClaimsTheDe
     test::ScratchDir dir("services-program");
     const std::string options = "--player-id g1 --cloud-dir " + (dir.Path() / "cloud").string();
     // The main menu's splash intro lasts 11.5 seconds.
-    const ProgramRun intro = RunGame(dir.Path() / "save", options + " --dt 0.1 --seconds 11");
+    const ProgramResult intro = RunGame(dir.Path() / "save", options + " --dt 0.1 --seconds 11");
     ASSERT_EQ(intro.exitCode, 0) << intro.output;
     EXPECT_FALSE(Has(intro, "Sign In")) << "not before the intro ends";
 
-    const ProgramRun first = RunGame(dir.Path() / "save", options + " --dt 0.1 --seconds 13.5");
+    const ProgramResult first = RunGame(dir.Path() / "save", options + " --dt 0.1 --seconds 13.5");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(Has(first, "Silent Sign In failed with code: 4")) << first.output;
     EXPECT_TRUE(Has(first, "Sign In StatusCode: SUCCESS"));
@@ -47,7 +47,8 @@ TEST(ServicesProgramSceneTest, ALocalPlayerSignsInWhenTheIntroEndsAndClaimsTheDe
     ASSERT_TRUE(store.Load());
     EXPECT_EQ(store.GetString("lastPlayerId"), "g1");
 
-    const ProgramRun second = RunGame(dir.Path() / "save", options + WithoutIntro() + "--frames 8");
+    const ProgramResult second =
+        RunGame(dir.Path() / "save", options + WithoutIntro() + "--frames 8");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_FALSE(Has(second, "Silent Sign In failed")) << "the device remembers the account";
     EXPECT_TRUE(Has(second, "Sign In StatusCode: SUCCESS"));
@@ -58,20 +59,20 @@ TEST(ServicesProgramSceneTest, LatencyAndFailuresComeFromTheCommandLine) {
     test::ScratchDir dir("services-program");
     const fs::path save = dir.Path() / "save";
     // At 60 frames a second, three answers of half a second each take about 90 frames.
-    const ProgramRun early =
+    const ProgramResult early =
         RunGame(save, "--player-id g1 --services-latency 0.5" + WithoutIntro() + "--frames 60");
     EXPECT_FALSE(Has(early, "Sign In StatusCode")) << early.output;
     EXPECT_TRUE(Has(early, "Silent Sign In failed")) << "the first answer came";
-    const ProgramRun late =
+    const ProgramResult late =
         RunGame(save, "--player-id g2 --services-latency 0.5" + WithoutIntro() + "--frames 120");
     EXPECT_TRUE(Has(late, "Sign In StatusCode: SUCCESS")) << late.output;
 
-    const ProgramRun failing = RunGame(
+    const ProgramResult failing = RunGame(
         save, "--player-id g3 --services-fail player,signin" + WithoutIntro() + "--frames 8");
     ASSERT_EQ(failing.exitCode, 0) << failing.output;
     EXPECT_TRUE(Has(failing, "Sign In failed: 8: INTERNAL_ERROR")) << failing.output;
 
-    const ProgramRun plain = RunGame(save, WithoutIntro() + "--frames 8");
+    const ProgramResult plain = RunGame(save, WithoutIntro() + "--frames 8");
     EXPECT_FALSE(Has(plain, "Sign In")) << "without the services' options nobody signs in";
 }
 
@@ -89,7 +90,7 @@ TEST(ServicesProgramSceneTest, BadServicesOptionsStopTheRunWithTheReason) {
     test::ScratchDir dir("services-program");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
-        const ProgramRun run = RunGame(dir.Path(), std::string(c.options) + " --frames 1");
+        const ProgramResult run = RunGame(dir.Path(), std::string(c.options) + " --frames 1");
         EXPECT_NE(run.exitCode, 0);
         EXPECT_TRUE(Has(run, c.message)) << run.output;
     }

@@ -1,7 +1,6 @@
 #include "tests/game/services/services_world.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/core/scene_manager.hpp"
 #include "game/core/progress_table.hpp"
@@ -12,17 +11,6 @@
 namespace veldgrim::test {
 
 namespace fs = std::filesystem;
-
-ScratchDir::ScratchDir(const std::string& tag) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("veldgrim-" + tag + "-" + std::to_string(::getpid()) + "-" +
-             (info ? std::string(info->test_suite_name()) + "." + info->name() : "none"));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() { fs::remove_all(path_); }
 
 ServicesWorld::Setup ServicesWorld::In(const ScratchDir& dir) {
     Setup setup;

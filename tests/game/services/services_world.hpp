@@ -17,21 +17,9 @@
 #include "engine/text/localization.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/services/game_services.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim::test {
-
-// A fresh directory under the system's temporary one, removed at the end.
-class ScratchDir {
-  public:
-    explicit ScratchDir(const std::string& tag);
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 class ServicesWorld {
   public:

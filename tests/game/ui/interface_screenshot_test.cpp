@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/surface.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace veldgrim {
 namespace {
@@ -20,45 +16,13 @@ namespace fs = std::filesystem;
 
 // The program run headless on the shipped data with the newcomer's input script
 // (tests/fixtures/ui/newcomer.script), which takes the screenshots checked below.
-class NewcomerRun {
+class NewcomerRun : public test::ProgramRun {
   public:
-    NewcomerRun() {
-        dir_ = fs::temp_directory_path() / ("veldgrim-newcomer-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ifstream in(fs::path(VELDGRIM_TEST_DIR) / "fixtures/ui/newcomer.script");
-        std::stringstream script;
-        script << in.rdbuf();
-        std::string text = script.str();
-        for (size_t at; (at = text.find("$DIR")) != std::string::npos;)
-            text.replace(at, 4, dir_.string());
-        std::ofstream(dir_ / "script.txt") << text;
-        const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
-                                    VELDGRIM_DATA_DIR + " --save-dir " + (dir_ / "save").string() +
-                                    " --script " + (dir_ / "script.txt").string() + " > " +
-                                    (dir_ / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        ok_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    NewcomerRun() : ProgramRun("newcomer") {
+        ScriptFile(fs::path(VELDGRIM_TEST_DIR) / "fixtures/ui/newcomer.script");
+        Run();
     }
-    ~NewcomerRun() { fs::remove_all(dir_); }
-    NewcomerRun(const NewcomerRun&) = delete;
-    NewcomerRun& operator=(const NewcomerRun&) = delete;
-
-    bool Ok() const { return ok_; }
-    std::shared_ptr<vg::Surface> Shot(const std::string& file) const {
-        std::string error;
-        auto shot = vg::Surface::LoadPng(dir_ / file, &error);
-        EXPECT_TRUE(shot) << error;
-        return shot;
-    }
-    nlohmann::json End() const {
-        std::ifstream in(dir_ / "end.json");
-        return in ? nlohmann::json::parse(in) : nlohmann::json();
-    }
-
-  private:
-    fs::path dir_;
-    bool ok_ = false;
+    nlohmann::json End() const { return Dump("end.json"); }
 };
 
 bool Near(vg::Rgba8 pixel, int r, int g, int b, int tolerance = 24) {

@@ -1,17 +1,14 @@
 #pragma once
 // A small world for walking tests: a fixture scene from tests/fixtures/hero, taps at world points
 // through the main camera, frames of a chosen length.
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/preferences.hpp"
-#include "engine/core/world.hpp"
 #include "game/walking/path_mover.hpp"
 #include "game/walking/walking_links.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace veldgrim::test {
 
@@ -34,26 +31,17 @@ class UseCounter : public vg::Component, public ArrivalUse {
     void Use() override { ++uses; }
 };
 
-class WalkScene {
+class WalkScene : public SceneWorld {
   public:
     explicit WalkScene(const std::string& file);
-    ~WalkScene();
 
-    vg::World& World() { return *world_; }
-    vg::SceneObject& Object(const std::string& name);
     PathMover& Hero();
     MoveRecorder& Recorder();
-    void Frames(int count, float dt = 1.0f / 60.0f);
     // Press and release over a world point, one frame each.
-    void Tap(glm::vec2 worldPoint);
+    void Tap(glm::vec2 worldPoint) { TapWorld(worldPoint); }
     // Frames until the hero stands still (at most `limit` seconds).
     void WalkToEnd(float limit = 20.0f);
     glm::vec3 HeroPosition() { return Hero().GetTransform().Position(); }
-
-  private:
-    std::filesystem::path saveDir_;
-    std::shared_ptr<vg::Preferences> prefs_;
-    std::unique_ptr<vg::World> world_;
 };
 
 }  // namespace veldgrim::test

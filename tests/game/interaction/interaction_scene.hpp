@@ -3,17 +3,14 @@
 // game controller template carries the highlight controller, unless the test asks for the game's
 // own data), taps at world points through the
 // main camera, frames of a chosen length, and the clickables' class-level state reset.
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/preferences.hpp"
-#include "engine/core/world.hpp"
 #include "game/interaction/interaction_links.hpp"
 #include "game/interaction/usable_item.hpp"
 #include "game/walking/path_mover.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace veldgrim {
 class ClickableItem;
@@ -42,34 +39,26 @@ class CoinSlotProbe : public vg::Component, public DroppedItemReceiver {
     void OnItemDropped() override { ++drops; }
 };
 
-class InteractionScene {
+class InteractionScene : public SceneWorld {
   public:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     // With `gameData` the world reads the game's own data (templates, animators, sounds); the
     // scene file still comes from tests/fixtures/interaction.
     explicit InteractionScene(const std::string& file, bool gameData = false);
-    ~InteractionScene();
 
-    vg::World& World() { return *world_; }
-    vg::SceneObject& Object(const std::string& name);
     ClickableItem& Clickable(const std::string& name);
     ReactionProbe& Reaction(const std::string& name);
     PathMover& Hero();
     glm::vec3 HeroPosition() { return Hero().GetTransform().Position(); }
     bool HeroFacesRight() { return Hero().GetTransform().LocalScale().x >= 0; }
 
-    void Frames(int count, float dt = kFrame);
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // Press and release over a world point, one frame each.
-    void Tap(glm::vec2 worldPoint);
+    void Tap(glm::vec2 worldPoint) { TapWorld(worldPoint); }
     // Frames until the hero stands still (at most `limit` seconds).
     void WalkToEnd(float limit = 20.0f);
 
   private:
-    std::filesystem::path saveDir_;
-    std::shared_ptr<vg::Preferences> prefs_;
-    std::unique_ptr<vg::World> world_;
+    // Clears the clickables' class-level state before the world is made.
+    static SceneWorldOptions ResetAndOptions(bool gameData);
 };
 
 }  // namespace veldgrim::test

@@ -1,10 +1,7 @@
 #include "tests/game/inventory/inventory_scene.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "engine/core/scene_manager.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_geometry.hpp"
 #include "engine/ui/text.hpp"
@@ -13,36 +10,13 @@
 
 namespace veldgrim::test {
 
-namespace fs = std::filesystem;
-
-InventoryScene::InventoryScene(const std::string& file) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    saveDir_ = fs::temp_directory_path() / ("veldgrim-inventory-" + std::to_string(::getpid()) +
-                                            "-" + test->test_suite_name() + "-" + test->name());
-    fs::remove_all(saveDir_);
-    prefs_ = std::make_shared<vg::Preferences>(saveDir_);
-    vg::WorldConfig config;
-    config.dataDir = VELDGRIM_DATA_DIR;
-    world_ = std::make_unique<vg::World>(config);
-    world_->SetService(prefs_);
-    world_->App().SetScreenSize({1280, 720});
+InventoryScene::InventoryScene(const std::string& file)
+    : SceneWorld(SceneWorldOptions().Fixtures("inventory").Tag("inventory")) {
     SwipeComponent::Instance();
     Pointer2DGameInput::Instance();
     std::string error;
-    const fs::path path = fs::path(VELDGRIM_TEST_DIR) / "fixtures/inventory" / file;
-    EXPECT_TRUE(world_->Scenes().LoadSceneFile(path, -1, &error)) << error;
+    EXPECT_TRUE(TryLoad(file, -1, &error)) << error;
     Frame();
-}
-
-InventoryScene::~InventoryScene() {
-    world_.reset();
-    fs::remove_all(saveDir_);
-}
-
-vg::SceneObject& InventoryScene::Object(const std::string& name) {
-    vg::SceneObject* object = world_->Find(name);
-    if (!object) throw std::runtime_error("no active object " + name);
-    return *object;
 }
 
 veldgrim::Inventory& InventoryScene::Inventory() {
@@ -84,29 +58,9 @@ std::string InventoryScene::CountLabel(const std::string& itemName) {
     return "<not held>";
 }
 
-void InventoryScene::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i)
-        Frame(dt);
-}
-
 void InventoryScene::Seconds(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += kFrame)
         Frame();
-}
-
-void InventoryScene::Press(glm::vec2 at) {
-    world_->GetInput().PointerDown(at);
-    Frame();
-}
-
-void InventoryScene::Move(glm::vec2 to) {
-    world_->GetInput().PointerMove(to);
-    Frame();
-}
-
-void InventoryScene::Release(glm::vec2 at) {
-    world_->GetInput().PointerUp(at);
-    Frame();
 }
 
 glm::vec2 InventoryScene::IconCentre(const std::string& itemName) {
@@ -114,12 +68,6 @@ glm::vec2 InventoryScene::IconCentre(const std::string& itemName) {
     if (!icon) throw std::runtime_error("no icon for " + itemName);
     const vg::RectGeometry geometry = vg::GeometryOf(icon->Object());
     return geometry.ToScreen((geometry.min + geometry.max) * 0.5f);
-}
-
-glm::vec2 InventoryScene::ScreenOf(glm::vec2 worldPoint) {
-    vg::Camera* camera = vg::Camera::Main(*world_);
-    if (!camera) throw std::runtime_error("no main camera");
-    return glm::vec2(camera->WorldToScreenPoint({worldPoint, 0.0f}));
 }
 
 void InventoryScene::DragTo(glm::vec2 from, glm::vec2 to) {

@@ -1,7 +1,6 @@
 #include "tests/game/flow/flow_world.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/core/scene_manager.hpp"
 #include "game/core/progress_table.hpp"
@@ -11,44 +10,31 @@ namespace veldgrim::test {
 
 namespace fs = std::filesystem;
 
-fs::path FlowFixtures() { return fs::path(VELDGRIM_TEST_DIR) / "fixtures" / "flow"; }
+fs::path FlowFixtures() { return FixturePath("flow"); }
 
-FlowWorld::FlowWorld(fs::path dataDir, bool windowLoads) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    saveDir_ = fs::temp_directory_path() /
-               ("veldgrim-flow-" + std::to_string(::getpid()) + "-" +
-                (test ? std::string(test->test_suite_name()) + "." + test->name() : "run"));
-    fs::remove_all(saveDir_);
-    prefs_ = std::make_shared<vg::Preferences>(saveDir_);
-    prefs_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
-
-    vg::WorldConfig config;
-    config.dataDir = dataDir.empty() ? FlowFixtures() : dataDir;
-    config.deterministicLoads = !windowLoads;
-    world_ = std::make_unique<vg::World>(config);
-    world_->SetService(prefs_);
-    EXPECT_TRUE(world_->Scenes().LoadSceneList(config.dataDir / "scenes.json"));
+SceneWorldOptions FlowWorld::OptionsFor(fs::path dataDir, bool windowLoads) {
+    SceneWorldOptions options;
+    options.Data(dataDir.empty() ? FlowFixtures() : std::move(dataDir))
+        .Tag("flow")
+        .Screen(std::nullopt)
+        .StoreErrorsFail()
+        .NotifyQuit();
+    if (windowLoads) options.WindowLoads();
+    return options;
 }
 
-FlowWorld::~FlowWorld() {
-    world_->NotifyQuit();
-    world_.reset();
-    std::error_code ec;
-    fs::remove_all(saveDir_, ec);
+FlowWorld::FlowWorld(fs::path dataDir, bool windowLoads)
+    : SceneWorld(OptionsFor(std::move(dataDir), windowLoads)) {
+    EXPECT_TRUE(World().Scenes().LoadSceneList(Options().dataDir / "scenes.json"));
 }
 
 void FlowWorld::Start(int index) {
-    world_->Step(kFrame);
+    Frame();
     std::string error;
-    ASSERT_TRUE(world_->Scenes().LoadSceneNow(index, &error)) << error;
+    ASSERT_TRUE(World().Scenes().LoadSceneNow(index, &error)) << error;
 }
 
-void FlowWorld::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i)
-        world_->Step(dt);
-}
-
-int FlowWorld::ActiveIndex() const { return world_->Scenes().ActiveSceneIndex(); }
+int FlowWorld::ActiveIndex() { return World().Scenes().ActiveSceneIndex(); }
 
 int StoredLastVisitedScene(const std::string& progressTable) {
     using Api = StringSerializationAPI;

@@ -16,10 +16,11 @@ fs::path FixturePath(const std::string& folder, const std::string& name) {
 
 SceneWorld::SceneWorld(SceneWorldOptions options) : options_(std::move(options)) {
     if (options_.preferences) {
-        scratch_ = std::make_unique<ScratchDir>(options_.tag);
-        prefs_ = std::make_shared<vg::Preferences>(scratch_->Path());
+        if (options_.saveDir.empty()) scratch_ = std::make_unique<ScratchDir>(options_.tag);
+        prefs_ = std::make_shared<vg::Preferences>(SaveDir());
         if (options_.storeErrorsFail)
             prefs_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
+        if (!scratch_) prefs_->Load();
     }
     vg::WorldConfig config;
     config.dataDir = options_.dataDir;
@@ -31,6 +32,7 @@ SceneWorld::SceneWorld(SceneWorldOptions options) : options_(std::move(options))
 
 SceneWorld::~SceneWorld() {
     if (options_.notifyQuit) world_->NotifyQuit();
+    if (prefs_ && !scratch_) prefs_->Save();
     world_.reset();
 }
 
@@ -40,8 +42,9 @@ vg::Preferences& SceneWorld::Prefs() {
 }
 
 const fs::path& SceneWorld::SaveDir() const {
-    if (!scratch_) throw std::runtime_error("this world has no save directory");
-    return scratch_->Path();
+    if (scratch_) return scratch_->Path();
+    if (options_.saveDir.empty()) throw std::runtime_error("this world has no save directory");
+    return options_.saveDir;
 }
 
 fs::path SceneWorld::Fixture(const fs::path& file) const {

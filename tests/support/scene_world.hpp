@@ -30,6 +30,9 @@ struct SceneWorldOptions {
     // A preferences store in a scratch directory named after `tag`, set as the world's service.
     bool preferences = true;
     std::string tag = "scene";
+    // Set: the store of this directory instead of a scratch one, kept after the world. It is read
+    // when the world is made and written when it ends, as the program does at start and exit.
+    std::filesystem::path saveDir;
     // Store errors fail the test.
     bool storeErrorsFail = false;
     bool deterministicLoads = true;
@@ -41,6 +44,7 @@ struct SceneWorldOptions {
     SceneWorldOptions& Fixtures(std::string folder) { return Set(fixtures, std::move(folder)); }
     SceneWorldOptions& Tag(std::string name) { return Set(tag, std::move(name)); }
     SceneWorldOptions& Screen(std::optional<glm::ivec2> size) { return Set(screen, size); }
+    SceneWorldOptions& SaveDir(std::filesystem::path dir) { return Set(saveDir, std::move(dir)); }
     SceneWorldOptions& NoPreferences() { return Set(preferences, false); }
     SceneWorldOptions& StoreErrorsFail() { return Set(storeErrorsFail, true); }
     SceneWorldOptions& WindowLoads() { return Set(deterministicLoads, false); }

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "engine/core/preferences.hpp"
-#include "engine/core/world.hpp"
 #include "engine/text/localization.hpp"
 #include "game/core/game_controller.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace veldgrim::test {
 
-class GameLaunch {
+class GameLaunch : public SceneWorld {
   public:
     struct Setup {
         std::filesystem::path saveDir;
@@ -26,22 +26,13 @@ class GameLaunch {
     };
 
     explicit GameLaunch(const Setup& setup);
-    ~GameLaunch();
-    GameLaunch(const GameLaunch&) = delete;
-    GameLaunch& operator=(const GameLaunch&) = delete;
 
-    vg::World& World() { return *world_; }
-    vg::Preferences& Prefs() { return *prefs_; }
     vg::Localization& Localization() { return *localization_; }
     // The one game controller of the run (made when absent).
     GameController& Controller();
 
-    void Frames(int count, float dt = 1.0f / 60.0f);
-
   private:
-    std::shared_ptr<vg::Preferences> prefs_;
     std::shared_ptr<vg::Localization> localization_;
-    std::unique_ptr<vg::World> world_;
 };
 
 // The store as the next run would read it from disk.

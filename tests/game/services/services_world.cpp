@@ -19,22 +19,20 @@ ServicesWorld::Setup ServicesWorld::In(const ScratchDir& dir) {
 }
 
 ServicesWorld::ServicesWorld(const Setup& setup)
-    : cloudDir_(setup.cloudDir.empty() ? setup.saveDir / "cloud" : setup.cloudDir) {
-    prefs_ = std::make_shared<vg::Preferences>(setup.saveDir);
-    prefs_->onError = [](const std::string& message) { ADD_FAILURE() << message; };
-    prefs_->Load();
-
-    vg::WorldConfig config;
-    config.dataDir = VELDGRIM_DATA_DIR;
-    world_ = std::make_unique<vg::World>(config);
-    world_->SetService(prefs_);
-    world_->App().SetDevelopmentBuild(setup.development);
+    : SceneWorld(SceneWorldOptions()
+                     .SaveDir(setup.saveDir)
+                     .Screen(std::nullopt)
+                     .StoreErrorsFail()
+                     .NotifyQuit()
+                     .FrameTime(0.1f)),
+      cloudDir_(setup.cloudDir.empty() ? setup.saveDir / "cloud" : setup.cloudDir) {
+    World().App().SetDevelopmentBuild(setup.development);
 
     localization_ = std::make_shared<vg::Localization>();
     for (const auto& error : localization_->LoadTables(fs::path(VELDGRIM_DATA_DIR) / "text"))
         ADD_FAILURE() << error.Message();
     EXPECT_TRUE(localization_->SetLanguage(setup.language));
-    world_->SetService(localization_);
+    World().SetService(localization_);
 
     if (setup.withServices) {
         GameServicesConfig services;
@@ -47,31 +45,20 @@ ServicesWorld::ServicesWorld(const Setup& setup)
         const ServicesData* data = ServicesData::Of(VELDGRIM_DATA_DIR);
         EXPECT_NE(data, nullptr);
         if (data) services.achievements = data->achievements;
-        GameServices::Install(*world_, std::move(services));
+        GameServices::Install(World(), std::move(services));
     }
-    EXPECT_TRUE(world_->Scenes().LoadSceneFile(
+    EXPECT_TRUE(World().Scenes().LoadSceneFile(
         fs::path(VELDGRIM_TEST_DIR) / "fixtures/services" / (setup.scene + ".json"), 0));
 }
 
-ServicesWorld::~ServicesWorld() {
-    world_->NotifyQuit();
-    prefs_->Save();
-    world_.reset();
-}
-
 vg::HeadlessPlatform& ServicesWorld::Platform() {
-    return dynamic_cast<vg::HeadlessPlatform&>(world_->App().GetPlatform());
-}
-
-void ServicesWorld::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i)
-        world_->Step(dt);
+    return dynamic_cast<vg::HeadlessPlatform&>(World().App().GetPlatform());
 }
 
 bool ServicesWorld::FramesUntil(const std::function<bool()>& done, int limit, float dt) {
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
-        world_->Step(dt);
+        Frame(dt);
     }
     return done();
 }

@@ -17,11 +17,11 @@
 #include "engine/text/localization.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/services/game_services.hpp"
-#include "tests/support/scratch_dir.hpp"
+#include "tests/support/scene_world.hpp"
 
 namespace veldgrim::test {
 
-class ServicesWorld {
+class ServicesWorld : public SceneWorld {
   public:
     struct Setup {
         std::filesystem::path saveDir;
@@ -42,29 +42,21 @@ class ServicesWorld {
     static Setup In(const ScratchDir& dir);
 
     explicit ServicesWorld(const Setup& setup);
-    ~ServicesWorld();
-    ServicesWorld(const ServicesWorld&) = delete;
-    ServicesWorld& operator=(const ServicesWorld&) = delete;
 
-    vg::World& World() { return *world_; }
-    vg::Preferences& Prefs() { return *prefs_; }
-    GameServices& Services() { return *world_->Service<GameServices>(); }
+    GameServices& Services() { return *World().Service<GameServices>(); }
     GameController& Controller() { return *GameController::Instance(); }
     MobileController& Mobile() { return Controller().Mobile(); }
     const GameState& State() { return Controller().GetGameState(); }
     vg::HeadlessPlatform& Platform();
     const std::filesystem::path& CloudDir() const { return cloudDir_; }
 
-    void Frames(int count, float dt = 0.1f);
     // Runs frames until `done` holds; false when `limit` frames were not enough.
     bool FramesUntil(const std::function<bool()>& done, int limit = 100, float dt = 0.1f);
     // Answers the oldest open system dialog.
     void Answer(vg::AlertAnswer answer);
 
   private:
-    std::shared_ptr<vg::Preferences> prefs_;
     std::shared_ptr<vg::Localization> localization_;
-    std::unique_ptr<vg::World> world_;
     std::filesystem::path cloudDir_;
 };
 

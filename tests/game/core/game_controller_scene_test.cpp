@@ -15,6 +15,7 @@
 #include "tests/game/core/game_launch.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/core/save_fixtures.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
@@ -62,14 +63,6 @@ std::ptrdiff_t LineIndex(const vg::log::Capture& capture, std::string_view fragm
 
 class GameControllerSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("veldgrim-controller-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     GameLaunch::Setup Launch(std::string language = "en") const {
         GameLaunch::Setup setup;
         setup.saveDir = dir_;
@@ -84,7 +77,8 @@ class GameControllerSceneTest : public ::testing::Test {
         ASSERT_TRUE(store.Save());
     }
 
-    fs::path dir_;
+    test::ScratchDir scratch_{"controller"};
+    const fs::path dir_ = scratch_.Path();
     vg::log::Capture log_;
 };
 

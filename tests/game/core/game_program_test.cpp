@@ -10,6 +10,7 @@
 
 #include "engine/core/preferences.hpp"
 #include "tests/game/core/game_launch.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -36,17 +37,13 @@ ProgramResult RunGame(const fs::path& saveDir, const std::string& extra = "") {
 
 class GameProgramSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("veldgrim-program-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     vg::Preferences Saved() const {
         vg::Preferences store(dir_);
         EXPECT_TRUE(store.Load());
         return store;
     }
-    fs::path dir_;
+    veldgrim::test::ScratchDir scratch_{"program"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(GameProgramSceneTest, AFirstLaunchSavesTheThreeKeysAndTheNextCountsOnThem) {

@@ -9,6 +9,7 @@
 #include "game/core/storage_controller.hpp"
 #include "game/core/string_serialization_api.hpp"
 #include "tests/game/core/save_fixtures.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
@@ -21,21 +22,14 @@ const std::string kPlayer12345 = Api::Serialize(test::Progress12345());
 
 class InternalStorageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("veldgrim-storage-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     vg::Preferences MakeStore() {
         vg::Preferences store(dir_);
         store.onError = [](const std::string& message) { ADD_FAILURE() << message; };
         return store;
     }
 
-    fs::path dir_;
+    test::ScratchDir scratch_{"storage"};
+    const fs::path dir_ = scratch_.Path();
     vg::log::Capture log_;
 };
 

@@ -275,7 +275,7 @@ void PlayCrates(ChapterRun& run) {
     run.TapWorld({8.3f, 5});
     run.Seconds(8);
     EXPECT_FALSE(Items(run).InInventory("Key")) << "the key opened the door";
-    run.TapWorld({8.3f, 4.5f});
+    run.TapWorld({8.3f, 5});
     ASSERT_TRUE(run.WaitForSceneAfter(4));
 }
 
@@ -343,7 +343,8 @@ void PlayEnding(ChapterRun& run) {
 }
 
 TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
-    ChapterRun run(ScratchDir("save"));
+    const fs::path save = ScratchDir("chain") / "save";
+    ChapterRun run(save);
     std::vector<bool> achievements = NoAchievements();
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 1, achievements));
@@ -366,6 +367,81 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
     const auto progress = run.SavedProgress();
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
+
+    run.TapWidget("Bad Ending/Main Menu Button");
+    ASSERT_TRUE(run.WaitForSceneAfter(kLastScene));
+    EXPECT_EQ(run.ActiveIndex(), 0);
+    const auto after = run.SavedProgress();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->LastScene(), kLastScene) << "the furthest scene reached stays";
+}
+
+// Back in the menu from a game, Continue must lead back into the game. Disabled until two faults
+// are mended: the loader records the menu itself as the scene being played, and a menu reached
+// again keeps the intro's opaque splash background over its buttons.
+TEST(ChapterPlaythrough, DISABLED_ContinueAfterGoingBackToTheMenuResumesTheGame) {
+    ChapterRun run(ScratchDir("menu") / "save");
+    ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
+    ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
+    ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(run));
+    run.World().GetInput().KeyDown("Escape");
+    run.World().GetInput().KeyUp("Escape");
+    run.Frames(1);
+    run.TapWidget("To Menu");
+    ASSERT_TRUE(run.WaitForSceneAfter(3));
+    ASSERT_EQ(run.ActiveIndex(), 0);
+    const auto progress = run.SavedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->LastVisitedScene, 3);
+    ASSERT_TRUE(run.Find("Continue") && run.Find("Continue")->ActiveInHierarchy());
+    run.TapWidget("Continue");
+    EXPECT_TRUE(run.WaitForSceneAfter(0)) << "Continue loaded the menu again";
+    EXPECT_EQ(run.ActiveIndex(), 3);
+}
+
+// The program run headless on a save directory: taps, then the state dump at the end.
+nlohmann::json RunProgram(const fs::path& saveDir, const std::string& script) {
+    const fs::path dir = saveDir.parent_path();
+    std::ofstream(dir / "script.txt") << script;
+    const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
+                                VELDGRIM_DATA_DIR + " --save-dir " + saveDir.string() +
+                                " --script " + (dir / "script.txt").string() + " --dump-state " +
+                                (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +
+                                " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ifstream in(dir / "dump.json");
+    return in ? nlohmann::json::parse(in) : nlohmann::json();
+}
+
+// Two scenes played, the run ends; a restart's Continue resumes where the player was, both
+// in-process and in the program itself.
+TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
+    const fs::path save = ScratchDir("continue") / "save";
+    {
+        ChapterRun first(save);
+        ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(first));
+        ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(first));
+        ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(first));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(first, 3, NoAchievements()));
+    }
+    glm::vec2 continueAt;
+    {
+        ChapterRun restarted(save);
+        restarted.Launch();
+        restarted.Seconds(15);
+        vg::SceneObject* button = restarted.Find("Continue");
+        ASSERT_TRUE(button && button->ActiveInHierarchy()) << "a saved game offers Continue";
+        continueAt = restarted.WidgetCentre("Continue");
+        restarted.Tap(continueAt);
+        ASSERT_TRUE(restarted.WaitForSceneAfter(0));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(restarted, 3, NoAchievements()));
+    }
+    const nlohmann::json dump =
+        RunProgram(save, "wait 15\ntap " + std::to_string(static_cast<int>(continueAt.x)) + " " +
+                             std::to_string(static_cast<int>(continueAt.y)) + "\nwait 4\n");
+    EXPECT_EQ(dump["scene"]["index"], 3) << "the program's Continue resumes the tower";
+    fs::remove_all(save.parent_path());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/scenes/dryfowanie_scene_logic.hpp"
 #include "game/scenes/raft_element.hpp"
+#include "game/ui/map_scene_logic.hpp"
 #include "tests/playthrough/chapter_run.hpp"
 
 namespace veldgrim {
@@ -168,6 +169,13 @@ glm::vec2 IconOf(ChapterRun& run, const std::string& item) {
     return {};
 }
 
+// The back key (Escape), pressed and released in one frame.
+void PressBack(ChapterRun& run) {
+    run.World().GetInput().KeyDown("Escape");
+    run.World().GetInput().KeyUp("Escape");
+    run.Frames(1);
+}
+
 // A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.
 bool Take(ChapterRun& run, glm::vec2 at, const std::string& item) {
     run.TapWorld(at);
@@ -203,9 +211,7 @@ void PlayWalkingDemo(ChapterRun& run) {
     run.Seconds(8);
     EXPECT_FALSE(Items(run).InInventory("Key")) << "the key dragged onto the door opened it";
 
-    run.World().GetInput().KeyDown("Escape");
-    run.World().GetInput().KeyUp("Escape");
-    run.Frames(1);
+    PressBack(run);
     ASSERT_TRUE(run.Find("PausePanel")->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(run.World().GetTime().timeScale, 0.0f);
     run.TapWidget("Resume");
@@ -258,6 +264,29 @@ void PlayTower(ChapterRun& run) {
     }
     EXPECT_TRUE(run.Get<HanoiMiniScene>("MiniScene").IsSolved);
     ASSERT_TRUE(run.WaitForSceneAfter(3));
+}
+
+// The map from the menu's Map button: the locations of the scenes reached so far show, the next
+// does not; the back key closes it.
+void CheckTheMap(ChapterRun& run, int reached, int nextLocation) {
+    run.TapWidget("Map");
+    run.Seconds(6);  // the black fade, then regions and locations fade in
+    MapSceneLogic* map = MapSceneLogic::Instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->Camera->Enabled()) << "the map is shown";
+    EXPECT_EQ(map->LastUnlockedSceneIndex, reached);
+    auto alpha = [&](int id) {
+        return run.Get<vg::SpriteRenderer>("Location " + std::to_string(id)).Color.a;
+    };
+    for (int id = 1; id <= reached; ++id) {
+        if (run.Find("Location " + std::to_string(id))) {
+            EXPECT_FLOAT_EQ(alpha(id), 1.0f) << "location " << id << " was reached";
+        }
+    }
+    EXPECT_FLOAT_EQ(alpha(nextLocation), 0.0f) << "location " << nextLocation << " lies ahead";
+    PressBack(run);
+    run.Seconds(2.5f);
+    EXPECT_FALSE(map->Camera->Enabled());
 }
 
 // The crates: one stacked on the other opens the ledge, the key up there opens the door out.
@@ -384,9 +413,7 @@ TEST(ChapterPlaythrough, DISABLED_ContinueAfterGoingBackToTheMenuResumesTheGame)
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
     ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(run));
-    run.World().GetInput().KeyDown("Escape");
-    run.World().GetInput().KeyUp("Escape");
-    run.Frames(1);
+    PressBack(run);
     run.TapWidget("To Menu");
     ASSERT_TRUE(run.WaitForSceneAfter(3));
     ASSERT_EQ(run.ActiveIndex(), 0);
@@ -397,6 +424,20 @@ TEST(ChapterPlaythrough, DISABLED_ContinueAfterGoingBackToTheMenuResumesTheGame)
     run.TapWidget("Continue");
     EXPECT_TRUE(run.WaitForSceneAfter(0)) << "Continue loaded the menu again";
     EXPECT_EQ(run.ActiveIndex(), 3);
+}
+
+// Closing the map opened from the pause must bring the pause's buttons back. Disabled until the
+// pause's Map button hides the pause column as the menu's Map button hides the side panel.
+TEST(ChapterPlaythrough, DISABLED_ThePauseButtonsComeBackAfterTheMap) {
+    ChapterRun run(ScratchDir("map") / "save");
+    ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
+    PressBack(run);
+    run.TapWidget("Pause Map");
+    run.Seconds(6);
+    PressBack(run);
+    run.Seconds(2.5f);
+    ASSERT_TRUE(run.Find("PausePanel")->ActiveInHierarchy());
+    EXPECT_TRUE(run.Find("Resume")->ActiveInHierarchy());
 }
 
 // The program run headless on a save directory: taps, then the state dump at the end.
@@ -432,6 +473,7 @@ TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
         restarted.Seconds(15);
         vg::SceneObject* button = restarted.Find("Continue");
         ASSERT_TRUE(button && button->ActiveInHierarchy()) << "a saved game offers Continue";
+        ASSERT_NO_FATAL_FAILURE(CheckTheMap(restarted, 3, 7));
         continueAt = restarted.WidgetCentre("Continue");
         restarted.Tap(continueAt);
         ASSERT_TRUE(restarted.WaitForSceneAfter(0));

@@ -173,7 +173,8 @@ bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptP
             } else if constexpr (std::is_same_v<A, AnswerDialogCommand>) {
                 auto* platform = dynamic_cast<HeadlessPlatform*>(&world_->App().GetPlatform());
                 static constexpr AlertAnswer kAnswers[] = {
-                    AlertAnswer::Positive, AlertAnswer::Negative, AlertAnswer::Neutral};
+                    AlertAnswer::Positive, AlertAnswer::Negative, AlertAnswer::Neutral,
+                    AlertAnswer::Cancelled};
                 if (platform && platform->AnswerAlert(kAnswers[static_cast<int>(a.answer)]))
                     return true;
                 log::Error(options_.script->string() + ":" + std::to_string(instant.line) +

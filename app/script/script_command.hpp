@@ -64,7 +64,7 @@ struct KeyCommand {
     bool operator==(const KeyCommand&) const = default;
 };
 
-enum class DialogAnswer { Positive, Negative, Neutral };
+enum class DialogAnswer { Positive, Negative, Neutral, Cancel };
 
 struct AnswerDialogCommand {
     static constexpr std::string_view kName = "answer-dialog";

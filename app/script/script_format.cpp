@@ -68,6 +68,8 @@ const char* DialogAnswerName(DialogAnswer answer) {
             return "negative";
         case DialogAnswer::Neutral:
             return "neutral";
+        case DialogAnswer::Cancel:
+            return "cancel";
     }
     return "?";
 }

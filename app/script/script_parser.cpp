@@ -69,12 +69,12 @@ struct Arguments {
 
 DialogAnswer ParseDialogAnswer(const Arguments& args) {
     constexpr std::array answers{DialogAnswer::Positive, DialogAnswer::Negative,
-                                 DialogAnswer::Neutral};
+                                 DialogAnswer::Neutral, DialogAnswer::Cancel};
     for (const DialogAnswer answer : answers) {
         if (args.values[0] == DialogAnswerName(answer)) return answer;
     }
     throw BadLine{Quoted(args.command) + ": " + Quoted(args.values[0]) +
-                  " is not one of positive, negative, neutral"};
+                  " is not one of positive, negative, neutral, cancel"};
 }
 
 struct CommandSpec {

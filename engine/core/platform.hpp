@@ -11,7 +11,8 @@
 
 namespace vg {
 
-enum class AlertAnswer { Positive, Negative, Neutral };
+// Cancelled: the box was closed with the back key (Escape) or the window, pressing no button.
+enum class AlertAnswer { Positive, Negative, Neutral, Cancelled };
 
 struct AlertRequest {
     std::string title;

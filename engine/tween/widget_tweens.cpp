@@ -15,7 +15,8 @@ TweenHandle Fade(CanvasGroup& group, float end, float duration) {
                 if (target) target->Alpha = alpha;
             },
             end, duration)
-        .SetTarget(&group);
+        .SetTarget(&group)
+        .SetAliveCheck([target] { return static_cast<bool>(target); });
 }
 
 TweenHandle Fade(Graphic& graphic, float end, float duration) {
@@ -26,7 +27,8 @@ TweenHandle Fade(Graphic& graphic, float end, float duration) {
                 if (target) target->SetAlpha(alpha);
             },
             end, duration)
-        .SetTarget(&graphic);
+        .SetTarget(&graphic)
+        .SetAliveCheck([target] { return static_cast<bool>(target); });
 }
 
 }  // namespace vg::Tweens

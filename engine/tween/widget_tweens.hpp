@@ -1,6 +1,6 @@
 #pragma once
 // Shortcuts that fade widgets. Each tween's target is the faded component, so Kill(component)
-// stops it, and a tween whose component is destroyed never touches it. The update mode
+// stops it, and a tween whose component is destroyed ends without touching it. The update mode
 // and the target can be changed on the returned handle as usual.
 #include "engine/tween/tween_handle.hpp"
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/object_tweens.hpp"
+#include "engine/tween/widget_tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -65,14 +66,9 @@ void PreloaderScreen::SetProgress(float progress) {
 
 void PreloaderScreen::FadeTo(float alpha) {
     _Fade.Kill();
-    vg::Ref<vg::CanvasGroup> group = CanvasGroup;
+    vg::CanvasGroup* group = CanvasGroup.Get();
     if (!group) return;
-    _Fade = vg::Tweens::Of(GetWorld())
-                .To([group] { return group ? group->Alpha : 0.0f; },
-                    [group](float a) {
-                        if (group) group->Alpha = a;
-                    },
-                    alpha, kFadeSeconds)
+    _Fade = vg::Tweens::Fade(*group, alpha, kFadeSeconds)
                 .SetUpdate(vg::UpdateMode::Unscaled)
                 .SetTarget(this);
 }

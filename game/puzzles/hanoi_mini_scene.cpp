@@ -146,7 +146,7 @@ void HanoiMiniScene::CheckWin() {
 
 void HanoiMiniScene::Update() {
     MiniSceneController* scene = _SceneController.Get();
-    if (!scene || !scene->Enabled()) _MoveCount = 0;
+    if (scene && !scene->Enabled()) _MoveCount = 0;
     vg::SceneObject* piece = CurrentPiece.Get();
     const vg::Camera* camera = scene ? scene->SecondCameraObject.Get() : nullptr;
     if (!piece || !camera) return;

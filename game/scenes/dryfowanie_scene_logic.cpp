@@ -13,6 +13,7 @@
 #include "game/core/helpers/component_extensions.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/interaction/clickable_item.hpp"
+#include "game/interaction/pickups/basic_pickup_item_script.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/puzzles/scene_sound.hpp"
 #include "game/scenes/raft_element.hpp"
@@ -26,6 +27,7 @@ namespace veldgrim {
 namespace {
 constexpr float kFirstSpawnDelay = 2.0f;
 constexpr const char* kFishReady = "FishIsReadyToSwim";
+constexpr float kHammeringSeconds = 2.0f;
 constexpr glm::vec4 kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
 
 void FadeSprite(vg::World& world, vg::SpriteRenderer* renderer, float alpha, float duration) {
@@ -216,7 +218,15 @@ void DryfowanieSceneLogic::TurnChestIntoPickup(RaftElement& chest) {
     vg::SceneObject& object = chest.Object();
     if (auto* clickable = object.GetComponent<ClickableItem>()) clickable->SkipGoTo = false;
     GetWorld().Destroy(chest);
-    if (auto* pickup = object.AddComponent<RiverItemPickup>()) pickup->ItemsToGet = {"Hammer"};
+    if (auto* pickup = object.AddComponent<BasicPickupItemScript>()) {
+        pickup->justanim = true;
+        pickup->TakesFewItems = true;
+        pickup->oneuse = true;
+        pickup->ItemsToGet = {"Hammer"};
+        pickup->animtype = "PickLow";
+        pickup->SoundToPlay = "ItemGrabSound";
+        pickup->PlaysSound = true;
+    }
 }
 
 void DryfowanieSceneLogic::OnGrabCorrectElem(RaftElement& element, RaftElement& slot) {
@@ -297,7 +307,20 @@ bool DryfowanieSceneLogic::HoldsOar() const {
     return inventory && inventory->InInventory("Oar");
 }
 
+// The building spot closes its area when the hero starts hammering; the hammering animation calls
+// ConstructRaft, and a hero without one builds when the hammering would be done.
+void DryfowanieSceneLogic::BuildWithoutAnimation() {
+    vg::SceneObject* spot = GetWorld().Find(kBuildingSpot);
+    const auto* area = spot ? spot->GetComponent<vg::BoxCollider2D>() : nullptr;
+    const bool open = area && area->Enabled();
+    if (_BuildingSpotOpen && !open && IsRaftReadyForConstruct && !_IsRaftConstructed &&
+        !HeroAnimates(GetWorld(), "UseHammer"))
+        Invoke("ConstructRaft", kHammeringSeconds);
+    _BuildingSpotOpen = open;
+}
+
 void DryfowanieSceneLogic::Update() {
+    BuildWithoutAnimation();
     if (!_HasOar && HoldsOar() && _IsRaftConstructed) {
         if (FreeMovementColliderController* area = FreeMovementCollider.Get())
             if (vg::PolygonCollider2D* collider = area->Collider.Get()) collider->SetEnabled(true);

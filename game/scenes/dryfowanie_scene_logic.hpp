@@ -49,6 +49,7 @@ class DryfowanieSceneLogic : public vg::Component {
     vg::Ref<vg::SceneObject> RaftContainer;
     vg::Ref<vg::SceneObject> Player;
     vg::Ref<FreeMovementColliderController> FreeMovementCollider;
+    // All four pieces are on the raft; the building spot (ScenePart) reads it.
     bool IsRaftReadyForConstruct = false;
 
     void GrabElement(RaftElement& element);
@@ -89,6 +90,7 @@ class DryfowanieSceneLogic : public vg::Component {
     void TakeLastPieceOff();
     void TurnChestIntoPickup(RaftElement& chest);
     bool HoldsOar() const;
+    void BuildWithoutAnimation();
 
     std::vector<vg::Ref<RaftElement>> _UngrabbedElements;
     std::vector<int> _FloatingElementsOrder;
@@ -103,6 +105,7 @@ class DryfowanieSceneLogic : public vg::Component {
     int _DesirableElemRepeatRatio = 5;
     // The element hooked last: a swing's hit area touches it on consecutive steps.
     vg::Ref<RaftElement> _LastElement;
+    bool _BuildingSpotOpen = false;
 };
 
 }  // namespace veldgrim

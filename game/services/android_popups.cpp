@@ -51,6 +51,8 @@ vg::AlertRequest AndroidPopupBase::CreateDialog() {
             case vg::AlertAnswer::Neutral:
                 self->OnNeutral.Invoke();
                 break;
+            case vg::AlertAnswer::Cancelled:
+                break;  // closed with the back key: no button's action
         }
     };
     return dialog;

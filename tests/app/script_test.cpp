@@ -74,6 +74,7 @@ TEST(InputScript, ParsesEveryCommandAndFormatsItBack) {
         {"answer-dialog positive", AnswerDialogCommand{DialogAnswer::Positive}},
         {"answer-dialog negative", AnswerDialogCommand{DialogAnswer::Negative}},
         {"answer-dialog neutral", AnswerDialogCommand{DialogAnswer::Neutral}},
+        {"answer-dialog cancel", AnswerDialogCommand{DialogAnswer::Cancel}},
         {"tune Hero.Speed 2.5", TuneCommand{"Hero.Speed", "2.5"}},
         {"screenshot out/menu.png", ScreenshotCommand{"out/menu.png"}},
         {"dump state.json", DumpCommand{"state.json"}},
@@ -133,9 +134,9 @@ TEST(InputScript, RejectsBadLinesWithLineAndReason) {
         {"frames -2", 1, "'frames': N '-2' is negative"},
         {"frames 99999999999999999999", 1, "'frames': N '99999999999999999999' is out of range"},
         {"answer-dialog maybe", 1,
-         "'answer-dialog': 'maybe' is not one of positive, negative, neutral"},
+         "'answer-dialog': 'maybe' is not one of positive, negative, neutral, cancel"},
         {"tap 1 1\nanswer-dialog Positive", 2,
-         "'answer-dialog': 'Positive' is not one of positive, negative, neutral"},
+         "'answer-dialog': 'Positive' is not one of positive, negative, neutral, cancel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

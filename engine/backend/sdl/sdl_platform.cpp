@@ -35,7 +35,6 @@ void SdlPlatform::ShowAlert(AlertRequest request) {
         if (c.label->empty()) continue;
         Uint32 flags = 0;
         if (c.answer == AlertAnswer::Positive) flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (c.answer == AlertAnswer::Negative) flags = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         buttons[count++] = {flags, static_cast<int>(c.answer), c.label->c_str()};
     }
     SDL_MessageBoxData data{};
@@ -48,10 +47,11 @@ void SdlPlatform::ShowAlert(AlertRequest request) {
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
         log::Error(std::string("Cannot show a message box: ") + SDL_GetError());
-        pressed = static_cast<int>(AlertAnswer::Negative);
+        pressed = -1;
     }
-    // Closing the box without a button counts as the back key: the negative answer.
-    AlertAnswer answer = pressed < 0 ? AlertAnswer::Negative : static_cast<AlertAnswer>(pressed);
+    // Escape or closing the box presses no button: the dialog is cancelled, as the back key
+    // dismisses a phone's dialog without choosing for the player.
+    AlertAnswer answer = pressed < 0 ? AlertAnswer::Cancelled : static_cast<AlertAnswer>(pressed);
     if (request.onAnswer) request.onAnswer(answer);
 }
 

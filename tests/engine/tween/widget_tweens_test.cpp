@@ -34,7 +34,7 @@ TEST(TweenWidgets, FadesAGroupAndAGraphicsOpacityAndKillByComponentStopsThem) {
     EXPECT_NEAR(group->Alpha, 0.75f, 1e-4f);
 }
 
-TEST(TweenWidgets, AFadeWhoseComponentIsDestroyedNeverTouchesIt) {
+TEST(TweenWidgets, AFadeWhoseComponentIsDestroyedEndsWithoutTouchingIt) {
     World world;
     SceneObject& o = world.CreateObject("o");
     auto* group = o.AddComponent<CanvasGroup>();
@@ -42,9 +42,8 @@ TEST(TweenWidgets, AFadeWhoseComponentIsDestroyedNeverTouchesIt) {
     world.Step(0.1f);
     world.Destroy(o);
     world.Step(0.1f);  // destroyed at the end of this frame
-    for (int i = 0; i < 12; ++i)
-        world.Step(0.1f);  // under the address sanitizer a write to the group would be caught
-    EXPECT_FALSE(fade.IsActive());
+    world.Step(0.1f);  // under the address sanitizer a write to the group would be caught
+    EXPECT_FALSE(fade.IsActive()) << "ended long before its second";
 }
 
 }  // namespace

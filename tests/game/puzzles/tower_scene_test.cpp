@@ -269,11 +269,12 @@ TEST_F(TowerSceneTest, WatchdogStaysQuietWhileTheFinishWorksAndStepsInWhenItStal
         fresh.Load(test::GameScene("tower.json"), kSceneList, 1);
         fresh.Frames(1);
         auto& puzzle = fresh.Get<HanoiMiniScene>("MiniScene");
-        auto& finish = fresh.Get<FinishScript>("Exit");
+        // The finish goes with the tower scene once the next one loads.
+        vg::Ref<FinishScript> finish(&fresh.Get<FinishScript>("Exit"));
         // A stalled finish: the gate never marks it, and it is not counting.
         if (!c.finishWorks) {
             puzzle._GateScript.Reset();
-            finish.SetEnabled(false);
+            finish->SetEnabled(false);
         }
         vg::log::Capture capture;
         puzzle.Pieces = {};
@@ -284,7 +285,10 @@ TEST_F(TowerSceneTest, WatchdogStaysQuietWhileTheFinishWorksAndStepsInWhenItStal
         EXPECT_TRUE(capture.Contains("Force check triggered!"));
         fresh.Seconds(8.5f);
         EXPECT_EQ(capture.Contains("Force check completed! Switching scene!"), c.forced);
-        EXPECT_EQ(finish.Finished, true);
+        if (c.forced) {
+            ASSERT_TRUE(finish);
+            EXPECT_TRUE(finish->Finished);
+        }
         fresh.Seconds(8.5f);
         EXPECT_EQ(capture.Contains("Force check still running! Error, switching manually!"),
                   c.forced);

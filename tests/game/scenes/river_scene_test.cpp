@@ -10,13 +10,14 @@
 #include "engine/physics2d/polygon_collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/flow/finish_script.hpp"
+#include "game/flow/river_finish.hpp"
 #include "game/flow/scene_loader.hpp"
 #include "game/interaction/clickable_item.hpp"
+#include "game/interaction/pickups/basic_pickup_item_script.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/dryfowanie_scene_logic.hpp"
 #include "game/scenes/raft_element.hpp"
-#include "game/scenes/river_props.hpp"
 #include "game/walking/path_mover.hpp"
 #include "game/walking/triggers/track_sensors.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
@@ -235,13 +236,32 @@ TEST_F(RiverSceneTest, TheHookedChestGivesTheHammer) {
     EXPECT_TRUE(Logic().IsChestCollected());
     run.Frames(1);
     vg::SceneObject* chest = nullptr;
-    for (auto* pickup : run.World().FindObjectsOfType<RiverItemPickup>())
+    for (auto* pickup : run.World().FindObjectsOfType<BasicPickupItemScript>())
         if (pickup->Object().Name() == "Chest") chest = &pickup->Object();
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->GetComponent<RaftElement>(), nullptr);
     EXPECT_FALSE(chest->GetComponent<ClickableItem>()->SkipGoTo);
-    chest->GetComponent<RiverItemPickup>()->Use();
+    const auto& pickup = *chest->GetComponent<BasicPickupItemScript>();
+    EXPECT_EQ(pickup.ItemsToGet, std::vector<std::string>{"Hammer"});
+    EXPECT_TRUE(pickup.justanim && pickup.TakesFewItems && pickup.oneuse && pickup.PlaysSound);
+    EXPECT_EQ(pickup.animtype, "PickLow");
+    EXPECT_EQ(pickup.SoundToPlay, "ItemGrabSound");
+}
+
+TEST_F(RiverSceneTest, TheBuildingSpotAsksThisSceneWhetherTheRaftIsReady) {
+    auto& spot = run.Get<ScenePart>("ScenePart");
+    Items().AddItem("Hammer");
+    run.Frames(1);
+    spot.Use();  // three pieces short: nothing happens
     EXPECT_TRUE(Items().InInventory("Hammer"));
+    for (int index : {1, 2, 3, 4})
+        Hook(index);
+    ASSERT_TRUE(run.Get<vg::BoxCollider2D>("ScenePart").Enabled());
+    spot.Use();
+    EXPECT_FALSE(Items().InInventory("Hammer"));
+    // The placeholder hero has no hammering animation: the raft is built when it would end.
+    run.Seconds(2.2f);
+    EXPECT_TRUE(Logic().IsRaftConstructed());
 }
 
 // Played as a player would: take the halberd, hook what the raft wants (and the chest) as it

@@ -132,6 +132,22 @@ TEST(SystemDialogsSceneTest, TheRatingPromptPostponedThreeTimesThenDeclinedNever
     EXPECT_TRUE(run.Platform().openedUrls.empty());
 }
 
+// The back key closes the rating prompt without choosing: it is neither postponed nor declined,
+// and it comes back when it is due again.
+TEST(SystemDialogsSceneTest, TheRatingPromptClosedWithTheBackKeyChoosesNothing) {
+    ScratchDir dir("dialogs");
+    ServicesWorld run(SetupIn(dir));
+    run.Frames(1);
+    run.Controller().DisplayRatingPopUp();
+    run.Answer(vg::AlertAnswer::Cancelled);
+    EXPECT_TRUE(run.Platform().PendingAlerts().empty());
+    EXPECT_FALSE(run.State().GetIsRatingDeclined());
+    EXPECT_FALSE(run.State().GetIsRated());
+    EXPECT_EQ(run.State().GetUserProgress().PopUpDisplayedTimes, 0);
+    run.Controller().DisplayRatingPopUp();
+    EXPECT_EQ(run.Platform().PendingAlerts().size(), 1u) << "asked again";
+}
+
 TEST(SystemDialogsSceneTest, RatingTheGameOpensItsStorePage) {
     ScratchDir dir("dialogs");
     vg::log::Capture log;
@@ -155,7 +171,11 @@ TEST(SystemDialogsSceneTest, TheExitConfirmationQuitsOnlyWhenConfirmed) {
     ServicesWorld run(SetupIn(dir));
     std::make_shared<ExitConfirmationPopup>()->Show();
     EXPECT_EQ(LastDialog(run).negative, "No");
-    run.Answer(vg::AlertAnswer::Negative);  // also what the back key answers
+    run.Answer(vg::AlertAnswer::Negative);
+    EXPECT_FALSE(run.World().App().QuitRequested());
+    EXPECT_TRUE(run.Platform().PendingAlerts().empty()) << "closed";
+    std::make_shared<ExitConfirmationPopup>()->Show();
+    run.Answer(vg::AlertAnswer::Cancelled);  // the back key
     EXPECT_FALSE(run.World().App().QuitRequested());
     EXPECT_TRUE(run.Platform().PendingAlerts().empty()) << "closed";
     std::make_shared<ExitConfirmationPopup>()->Show();

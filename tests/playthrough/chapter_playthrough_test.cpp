@@ -405,10 +405,9 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
     EXPECT_EQ(after->LastScene(), kLastScene) << "the furthest scene reached stays";
 }
 
-// Back in the menu from a game, Continue must lead back into the game. Disabled until two faults
-// are mended: the loader records the menu itself as the scene being played, and a menu reached
-// again keeps the intro's opaque splash background over its buttons.
-TEST(ChapterPlaythrough, DISABLED_ContinueAfterGoingBackToTheMenuResumesTheGame) {
+// Back in the menu from a game, Continue leads back into the game: the loader does not record the
+// menu as the scene being played, and a menu reached again has no splash over its buttons.
+TEST(ChapterPlaythrough, ContinueAfterGoingBackToTheMenuResumesTheGame) {
     ChapterRun run(ScratchDir("menu") / "save");
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
@@ -426,9 +425,9 @@ TEST(ChapterPlaythrough, DISABLED_ContinueAfterGoingBackToTheMenuResumesTheGame)
     EXPECT_EQ(run.ActiveIndex(), 3);
 }
 
-// Closing the map opened from the pause must bring the pause's buttons back. Disabled until the
-// pause's Map button hides the pause column as the menu's Map button hides the side panel.
-TEST(ChapterPlaythrough, DISABLED_ThePauseButtonsComeBackAfterTheMap) {
+// Closing the map opened from the pause brings the pause's buttons back: the pause's Map button
+// hides the pause column as the menu's Map button hides the side panel.
+TEST(ChapterPlaythrough, ThePauseButtonsComeBackAfterTheMap) {
     ChapterRun run(ScratchDir("map") / "save");
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     PressBack(run);

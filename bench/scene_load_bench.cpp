@@ -75,7 +75,7 @@ void BM_LoadLevelToFirstFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
-// 1 the walking demo, 2 the camera demo, 3 the tower, 4 the crates, 5 a placeholder, 39 the last
+// 1 the walking demo, 2 the camera demo, 3 the tower, 4 the crates, 5 the river, 39 the last
 // scene.
 BENCHMARK(BM_LoadLevelToFirstFrame)
     ->Arg(1)

@@ -48,7 +48,8 @@ vg::Routine SceneLoader::Loading(int sceneNumber) {
     if (GameController* controller = GameController::Instance()) {
         GameState& state = controller->GetGameState();
         state.SetLastScene(sceneNumber);
-        state.SetLastVisitedScene(sceneNumber);
+        // The menu is not a place to continue from: Continue leads back into the game.
+        if (sceneNumber != 0) state.SetLastVisitedScene(sceneNumber);
     }
     PreloaderScreen* cover = PreloaderScreen::Instance();
     if (cover) {

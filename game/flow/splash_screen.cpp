@@ -23,6 +23,10 @@ bool SplashScreen::IntroPlayed(const vg::World& world) {
 void SplashScreen::Awake() {
     if (IntroPlayed(GetWorld())) {
         _Replay = true;
+        // The intro's screens stay out of the way of a menu reached again.
+        for (const auto& splash : SplashScreenList)
+            if (splash) GetWorld().Destroy(splash->Object());
+        if (Background) Background->Object().SetActive(false);
         GetWorld().Destroy(Object());
         return;
     }

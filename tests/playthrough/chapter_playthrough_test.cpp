@@ -32,6 +32,7 @@
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/scenes/dryfowanie_scene_logic.hpp"
 #include "game/scenes/raft_element.hpp"
+#include "game/ui/map_scene_logic.hpp"
 #include "tests/playthrough/chapter_run.hpp"
 
 namespace veldgrim {
@@ -168,6 +169,13 @@ glm::vec2 IconOf(ChapterRun& run, const std::string& item) {
     return {};
 }
 
+// The back key (Escape), pressed and released in one frame.
+void PressBack(ChapterRun& run) {
+    run.World().GetInput().KeyDown("Escape");
+    run.World().GetInput().KeyUp("Escape");
+    run.Frames(1);
+}
+
 // A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.
 bool Take(ChapterRun& run, glm::vec2 at, const std::string& item) {
     run.TapWorld(at);
@@ -203,9 +211,7 @@ void PlayWalkingDemo(ChapterRun& run) {
     run.Seconds(8);
     EXPECT_FALSE(Items(run).InInventory("Key")) << "the key dragged onto the door opened it";
 
-    run.World().GetInput().KeyDown("Escape");
-    run.World().GetInput().KeyUp("Escape");
-    run.Frames(1);
+    PressBack(run);
     ASSERT_TRUE(run.Find("PausePanel")->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(run.World().GetTime().timeScale, 0.0f);
     run.TapWidget("Resume");
@@ -260,6 +266,29 @@ void PlayTower(ChapterRun& run) {
     ASSERT_TRUE(run.WaitForSceneAfter(3));
 }
 
+// The map from the menu's Map button: the locations of the scenes reached so far show, the next
+// does not; the back key closes it.
+void CheckTheMap(ChapterRun& run, int reached, int nextLocation) {
+    run.TapWidget("Map");
+    run.Seconds(6);  // the black fade, then regions and locations fade in
+    MapSceneLogic* map = MapSceneLogic::Instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->Camera->Enabled()) << "the map is shown";
+    EXPECT_EQ(map->LastUnlockedSceneIndex, reached);
+    auto alpha = [&](int id) {
+        return run.Get<vg::SpriteRenderer>("Location " + std::to_string(id)).Color.a;
+    };
+    for (int id = 1; id <= reached; ++id) {
+        if (run.Find("Location " + std::to_string(id))) {
+            EXPECT_FLOAT_EQ(alpha(id), 1.0f) << "location " << id << " was reached";
+        }
+    }
+    EXPECT_FLOAT_EQ(alpha(nextLocation), 0.0f) << "location " << nextLocation << " lies ahead";
+    PressBack(run);
+    run.Seconds(2.5f);
+    EXPECT_FALSE(map->Camera->Enabled());
+}
+
 // The crates: one stacked on the other opens the ledge, the key up there opens the door out.
 void PlayCrates(ChapterRun& run) {
     run.Frames(2);
@@ -275,7 +304,7 @@ void PlayCrates(ChapterRun& run) {
     run.TapWorld({8.3f, 5});
     run.Seconds(8);
     EXPECT_FALSE(Items(run).InInventory("Key")) << "the key opened the door";
-    run.TapWorld({8.3f, 4.5f});
+    run.TapWorld({8.3f, 5});
     ASSERT_TRUE(run.WaitForSceneAfter(4));
 }
 
@@ -343,7 +372,8 @@ void PlayEnding(ChapterRun& run) {
 }
 
 TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
-    ChapterRun run(ScratchDir("save"));
+    const fs::path save = ScratchDir("chain") / "save";
+    ChapterRun run(save);
     std::vector<bool> achievements = NoAchievements();
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 1, achievements));
@@ -366,6 +396,93 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
     const auto progress = run.SavedProgress();
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
+
+    run.TapWidget("Bad Ending/Main Menu Button");
+    ASSERT_TRUE(run.WaitForSceneAfter(kLastScene));
+    EXPECT_EQ(run.ActiveIndex(), 0);
+    const auto after = run.SavedProgress();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->LastScene(), kLastScene) << "the furthest scene reached stays";
+}
+
+// Back in the menu from a game, Continue leads back into the game: the loader does not record the
+// menu as the scene being played, and a menu reached again has no splash over its buttons.
+TEST(ChapterPlaythrough, ContinueAfterGoingBackToTheMenuResumesTheGame) {
+    ChapterRun run(ScratchDir("menu") / "save");
+    ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
+    ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
+    ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(run));
+    PressBack(run);
+    run.TapWidget("To Menu");
+    ASSERT_TRUE(run.WaitForSceneAfter(3));
+    ASSERT_EQ(run.ActiveIndex(), 0);
+    const auto progress = run.SavedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->LastVisitedScene, 3);
+    ASSERT_TRUE(run.Find("Continue") && run.Find("Continue")->ActiveInHierarchy());
+    run.TapWidget("Continue");
+    EXPECT_TRUE(run.WaitForSceneAfter(0)) << "Continue loaded the menu again";
+    EXPECT_EQ(run.ActiveIndex(), 3);
+}
+
+// Closing the map opened from the pause brings the pause's buttons back: the pause's Map button
+// hides the pause column as the menu's Map button hides the side panel.
+TEST(ChapterPlaythrough, ThePauseButtonsComeBackAfterTheMap) {
+    ChapterRun run(ScratchDir("map") / "save");
+    ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
+    PressBack(run);
+    run.TapWidget("Pause Map");
+    run.Seconds(6);
+    PressBack(run);
+    run.Seconds(2.5f);
+    ASSERT_TRUE(run.Find("PausePanel")->ActiveInHierarchy());
+    EXPECT_TRUE(run.Find("Resume")->ActiveInHierarchy());
+}
+
+// The program run headless on a save directory: taps, then the state dump at the end.
+nlohmann::json RunProgram(const fs::path& saveDir, const std::string& script) {
+    const fs::path dir = saveDir.parent_path();
+    std::ofstream(dir / "script.txt") << script;
+    const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
+                                VELDGRIM_DATA_DIR + " --save-dir " + saveDir.string() +
+                                " --script " + (dir / "script.txt").string() + " --dump-state " +
+                                (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +
+                                " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ifstream in(dir / "dump.json");
+    return in ? nlohmann::json::parse(in) : nlohmann::json();
+}
+
+// Two scenes played, the run ends; a restart's Continue resumes where the player was, both
+// in-process and in the program itself.
+TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
+    const fs::path save = ScratchDir("continue") / "save";
+    {
+        ChapterRun first(save);
+        ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(first));
+        ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(first));
+        ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(first));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(first, 3, NoAchievements()));
+    }
+    glm::vec2 continueAt;
+    {
+        ChapterRun restarted(save);
+        restarted.Launch();
+        restarted.Seconds(15);
+        vg::SceneObject* button = restarted.Find("Continue");
+        ASSERT_TRUE(button && button->ActiveInHierarchy()) << "a saved game offers Continue";
+        ASSERT_NO_FATAL_FAILURE(CheckTheMap(restarted, 3, 7));
+        continueAt = restarted.WidgetCentre("Continue");
+        restarted.Tap(continueAt);
+        ASSERT_TRUE(restarted.WaitForSceneAfter(0));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(restarted, 3, NoAchievements()));
+    }
+    const nlohmann::json dump =
+        RunProgram(save, "wait 15\ntap " + std::to_string(static_cast<int>(continueAt.x)) + " " +
+                             std::to_string(static_cast<int>(continueAt.y)) + "\nwait 4\n");
+    EXPECT_EQ(dump["scene"]["index"], 3) << "the program's Continue resumes the tower";
+    fs::remove_all(save.parent_path());
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The chapter's costs: the start-up from launch to the main menu's first frame, and one frame of
+// each scene of the chain headless, with and without drawing it at 1280x720, so the heaviest
+// scene shows by comparison. Needs the game data: VELDGRIM_DATA_DIR, or a "data" folder above the
+// working directory.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/preferences.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/text/localization.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+fs::path DataDir() {
+    if (const char* env = std::getenv("VELDGRIM_DATA_DIR")) return env;
+    for (fs::path dir = fs::current_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "data" / "scenes.json")) return dir / "data";
+        if (dir == dir.parent_path()) break;
+    }
+    return "data";
+}
+
+// What the program sets up before its first frame, on a fresh save directory.
+struct Launch {
+    fs::path saveDir =
+        fs::temp_directory_path() / ("veldgrim-chapter-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<vg::World> world;
+    bool ok = false;
+
+    explicit Launch(int scene) {
+        vg::log::SetMinimumLevel(vg::log::Level::Error);
+        const fs::path data = DataDir();
+        auto prefs = std::make_shared<vg::Preferences>(saveDir);
+        prefs->Load();
+        vg::WorldConfig config;
+        config.dataDir = data;
+        config.deterministicLoads = true;
+        world = std::make_unique<vg::World>(config);
+        world->SetService(prefs);
+        world->App().SetHeadless(true);
+        world->App().SetScreenSize({1280, 720});
+        auto localization = std::make_shared<vg::Localization>();
+        localization->LoadTables(data / "text");
+        localization->SetLanguage("English");
+        world->SetService(localization);
+        ok = world->Scenes().LoadSceneList(data / "scenes.json") &&
+             world->Scenes().LoadSceneNow(scene);
+        world->Step(kFrame);
+    }
+    ~Launch() {
+        world->NotifyQuit();
+        world.reset();
+        std::error_code ec;
+        fs::remove_all(saveDir, ec);
+    }
+};
+
+void BM_StartUpToTheMenusFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto launch = std::make_unique<Launch>(0);
+        state.PauseTiming();  // tearing the world down is not part of the start-up
+        const bool ok = launch->ok;
+        launch.reset();
+        state.ResumeTiming();
+        if (!ok) {
+            state.SkipWithError("the menu did not load (is the data folder found?)");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_StartUpToTheMenusFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arg 0: the scene index of the chain; arg 1: 1 to draw every frame at 1280x720.
+void BM_ChapterSceneFrame(benchmark::State& state) {
+    Launch launch(static_cast<int>(state.range(0)));
+    if (!launch.ok) {
+        state.SkipWithError("the scene did not load (is the data folder found?)");
+        return;
+    }
+    const bool draw = state.range(1) != 0;
+    vg::Renderer& renderer = vg::Renderer::Of(*launch.world);
+    launch.world->Step(kFrame);
+    for (auto _ : state) {
+        launch.world->Step(kFrame);
+        if (draw) benchmark::DoNotOptimize(renderer.Render());
+    }
+}
+// 1 the walking demo, 2 the camera demo, 3 the tower, 4 the crates, 5 the river.
+BENCHMARK(BM_ChapterSceneFrame)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgNames({"scene", "draw"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The first scene of the chapter in a real window (a virtual display in the test runs): mouse
+// events from the window system reach the game. A click takes the key, a drag of its icon onto
+// the door opens it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/inventory/inventory.hpp"
+#include "tests/playthrough/chapter_run.hpp"
+
+namespace veldgrim {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PushButton(Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void PushMotion(glm::vec2 at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<int>(at.x);
+    e.motion.y = static_cast<int>(at.y);
+    e.motion.state = SDL_BUTTON_LMASK;
+    SDL_PushEvent(&e);
+}
+
+TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    std::string error;
+    vg::WindowSettings settings;
+    settings.size = {1280, 720};
+    auto backend = vg::SdlBackend::Open(settings, &error);
+    ASSERT_TRUE(backend) << error;
+
+    const fs::path save =
+        fs::temp_directory_path() / ("veldgrim-playthrough-window-" + std::to_string(::getpid()));
+    fs::remove_all(save);
+    {
+        test::ChapterRun run(save);
+        vg::World& world = run.World();
+        world.App().SetScreenSize(backend->DrawableSize());
+        vg::Renderer::Of(world).SetDrawEveryFrame(true);
+        std::string loadError;
+        ASSERT_TRUE(world.Scenes().LoadSceneNow(1, &loadError)) << loadError;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                ASSERT_TRUE(backend->PumpEvents(world));
+                world.Step(test::kChapterFrame);
+                backend->Present(vg::Renderer::Of(world).Frame());
+            }
+        };
+        frames(2);
+        auto& items = run.Get<Inventory>("UI");
+
+        const glm::vec2 key = run.ScreenOf({-5.5f, 0.25f});
+        PushButton(SDL_MOUSEBUTTONDOWN, key);
+        frames(1);
+        PushButton(SDL_MOUSEBUTTONUP, key);
+        for (int i = 0; i < 60 * 10 && !items.InInventory("Key"); ++i)
+            frames(1);
+        ASSERT_TRUE(items.InInventory("Key")) << "the click walked the hero to the key";
+        frames(90);  // the icon settles in the bar
+
+        glm::vec2 icon{};
+        for (const ItemInstance& held : items.Items)
+            if (held.Def.Name == "Key" && held.GUIObject) {
+                const vg::ScreenRectF b =
+                    held.GUIObject->GetComponent<vg::RectTransform>()->ScreenBounds();
+                icon = {b.x + b.width / 2, b.y + b.height / 2};
+            }
+        const glm::vec2 door = run.ScreenOf({7.3f, 4});
+        PushButton(SDL_MOUSEBUTTONDOWN, icon);
+        frames(1);
+        for (int step = 1; step <= 20; ++step) {
+            PushMotion(icon + (door - icon) * (static_cast<float>(step) / 20));
+            frames(1);
+        }
+        PushButton(SDL_MOUSEBUTTONUP, door);
+        for (int i = 0; i < 60 * 10 && items.InInventory("Key"); ++i)
+            frames(1);
+        frames(30);
+        EXPECT_FALSE(items.InInventory("Key")) << "the key dragged onto the door was used";
+        EXPECT_TRUE(run.Object("Door/DoorOpen").GetComponent<vg::SpriteRenderer>()->Enabled())
+            << "the door stands open";
+    }
+    fs::remove_all(save);
+}
+
+}  // namespace
+}  // namespace veldgrim

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -16,10 +17,13 @@ class ScratchDir {
     // apart.
     explicit ScratchDir(const std::string& tag) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("veldgrim-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                 (info ? std::string(info->test_suite_name()) + "." + info->name() : "none") + "-" +
-                 std::to_string(++count_));
+        std::string name =
+            "veldgrim-" + tag + "-" + std::to_string(::getpid()) + "-" +
+            (info ? std::string(info->test_suite_name()) + "." + info->name() : "none") + "-" +
+            std::to_string(++count_);
+        // Parameterised tests have slashes in their names; the directory stays one level deep.
+        std::replace(name.begin(), name.end(), '/', '_');
+        path_ = std::filesystem::temp_directory_path() / name;
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
         std::filesystem::create_directories(path_, ec);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/game_data_dir.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -22,15 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
-fs::path DataDir() {
-    if (const char* env = std::getenv("VELDGRIM_DATA_DIR")) return env;
-    for (fs::path dir = fs::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::exists(dir / "data" / "scenes.json")) return dir / "data";
-        if (dir == dir.parent_path()) break;
-    }
-    return "data";
-}
-
 // What the program sets up before its first frame, on a fresh save directory.
 struct Launch {
     fs::path saveDir =
@@ -40,7 +32,7 @@ struct Launch {
 
     explicit Launch(int scene) {
         vg::log::SetMinimumLevel(vg::log::Level::Error);
-        const fs::path data = DataDir();
+        const fs::path data = veldgrim::bench::GameDataDir();
         auto prefs = std::make_shared<vg::Preferences>(saveDir);
         prefs->Load();
         vg::WorldConfig config;

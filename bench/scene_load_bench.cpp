@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "bench/game_data_dir.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -21,15 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
-fs::path DataDir() {
-    if (const char* env = std::getenv("VELDGRIM_DATA_DIR")) return env;
-    for (fs::path dir = fs::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::exists(dir / "data" / "scenes.json")) return dir / "data";
-        if (dir == dir.parent_path()) break;
-    }
-    return "data";
-}
-
 struct GameRun {
     fs::path saveDir = fs::temp_directory_path() / ("veldgrim-bench-" + std::to_string(::getpid()));
     std::shared_ptr<vg::Preferences> prefs = std::make_shared<vg::Preferences>(saveDir);
@@ -38,7 +30,7 @@ struct GameRun {
     GameRun() {
         vg::log::SetMinimumLevel(vg::log::Level::Error);
         vg::WorldConfig config;
-        config.dataDir = DataDir();
+        config.dataDir = veldgrim::bench::GameDataDir();
         world = std::make_unique<vg::World>(config);
         world->SetService(prefs);
         world->Scenes().LoadSceneList(config.dataDir / "scenes.json");

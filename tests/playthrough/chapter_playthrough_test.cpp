@@ -34,6 +34,8 @@
 #include "game/scenes/raft_element.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
@@ -45,16 +47,6 @@ constexpr int kRiver = 5;
 constexpr int kLastScene = 39;
 const glm::ivec2 kWide{1280, 720};   // 16:9
 const glm::ivec2 kWider{1440, 720};  // 2:1
-
-fs::path ScratchDir(const std::string& what) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("veldgrim-playthrough-" + std::to_string(::getpid()) + "-" + test->name() + "-" + what);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 // Where the run leaves its screenshots: kept after the run, for people to look at.
 fs::path ShotsDir() {
@@ -372,7 +364,8 @@ void PlayEnding(ChapterRun& run) {
 }
 
 TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
-    const fs::path save = ScratchDir("chain") / "save";
+    const test::ScratchDir dir("playthrough");
+    const fs::path save = dir / "save";
     ChapterRun run(save);
     std::vector<bool> achievements = NoAchievements();
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
@@ -408,7 +401,8 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
 // Back in the menu from a game, Continue leads back into the game: the loader does not record the
 // menu as the scene being played, and a menu reached again has no splash over its buttons.
 TEST(ChapterPlaythrough, ContinueAfterGoingBackToTheMenuResumesTheGame) {
-    ChapterRun run(ScratchDir("menu") / "save");
+    const test::ScratchDir dir("playthrough");
+    ChapterRun run(dir / "save");
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
     ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(run));
@@ -428,7 +422,8 @@ TEST(ChapterPlaythrough, ContinueAfterGoingBackToTheMenuResumesTheGame) {
 // Closing the map opened from the pause brings the pause's buttons back: the pause's Map button
 // hides the pause column as the menu's Map button hides the side panel.
 TEST(ChapterPlaythrough, ThePauseButtonsComeBackAfterTheMap) {
-    ChapterRun run(ScratchDir("map") / "save");
+    const test::ScratchDir dir("playthrough");
+    ChapterRun run(dir / "save");
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     PressBack(run);
     run.TapWidget("Pause Map");
@@ -439,25 +434,11 @@ TEST(ChapterPlaythrough, ThePauseButtonsComeBackAfterTheMap) {
     EXPECT_TRUE(run.Find("Resume")->ActiveInHierarchy());
 }
 
-// The program run headless on a save directory: taps, then the state dump at the end.
-nlohmann::json RunProgram(const fs::path& saveDir, const std::string& script) {
-    const fs::path dir = saveDir.parent_path();
-    std::ofstream(dir / "script.txt") << script;
-    const std::string command = std::string(VELDGRIM_BINARY) + " --headless --data-dir " +
-                                VELDGRIM_DATA_DIR + " --save-dir " + saveDir.string() +
-                                " --script " + (dir / "script.txt").string() + " --dump-state " +
-                                (dir / "dump.json").string() + " > " + (dir / "out.txt").string() +
-                                " 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    std::ifstream in(dir / "dump.json");
-    return in ? nlohmann::json::parse(in) : nlohmann::json();
-}
-
 // Two scenes played, the run ends; a restart's Continue resumes where the player was, both
 // in-process and in the program itself.
 TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
-    const fs::path save = ScratchDir("continue") / "save";
+    test::ProgramRun program("playthrough");
+    const fs::path save = program.SaveDir();
     {
         ChapterRun first(save);
         ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(first));
@@ -478,11 +459,13 @@ TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
         ASSERT_TRUE(restarted.WaitForSceneAfter(0));
         ASSERT_NO_FATAL_FAILURE(ExpectSaved(restarted, 3, NoAchievements()));
     }
-    const nlohmann::json dump =
-        RunProgram(save, "wait 15\ntap " + std::to_string(static_cast<int>(continueAt.x)) + " " +
-                             std::to_string(static_cast<int>(continueAt.y)) + "\nwait 4\n");
-    EXPECT_EQ(dump["scene"]["index"], 3) << "the program's Continue resumes the tower";
-    fs::remove_all(save.parent_path());
+    program.Script("wait 15\ntap " + std::to_string(static_cast<int>(continueAt.x)) + " " +
+                   std::to_string(static_cast<int>(continueAt.y)) + "\nwait 4\n");
+    ASSERT_TRUE(program.Run("--dump-state " + (program.Dir() / "dump.json").string()))
+        << program.Command() << "\n"
+        << program.Output();
+    EXPECT_EQ(program.Dump("dump.json")["scene"]["index"], 3)
+        << "the program's Continue resumes the tower";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/inventory/inventory.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
@@ -51,9 +52,8 @@ TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
     auto backend = vg::SdlBackend::Open(settings, &error);
     ASSERT_TRUE(backend) << error;
 
-    const fs::path save =
-        fs::temp_directory_path() / ("veldgrim-playthrough-window-" + std::to_string(::getpid()));
-    fs::remove_all(save);
+    const test::ScratchDir dir("playthrough-window");
+    const fs::path save = dir / "save";
     {
         test::ChapterRun run(save);
         vg::World& world = run.World();
@@ -102,7 +102,6 @@ TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
         EXPECT_TRUE(run.Object("Door/DoorOpen").GetComponent<vg::SpriteRenderer>()->Enabled())
             << "the door stands open";
     }
-    fs::remove_all(save);
 }
 
 }  // namespace

@@ -31,7 +31,12 @@ void CollectableSystem::Awake() {
         return;
     }
     _Instance.Reset(this);
-    GetWorld().DontDestroyOnLoad(Object());
+    // The game controller's template carries the system as a child: the whole object it sits in
+    // is kept across scene loads.
+    vg::SceneObject* root = &Object();
+    while (vg::SceneObject* parent = root->GetTransform().Parent())
+        root = parent;
+    GetWorld().DontDestroyOnLoad(*root);
 }
 
 void CollectableSystem::AddCollectable(int id) {

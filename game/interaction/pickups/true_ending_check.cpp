@@ -19,6 +19,7 @@ void CheckPickupsAndGiveArtemisia::OnEnable() {
 }
 
 void CheckPickupsAndGiveArtemisia::EnableTrueEnding() {
+    _ArtemisiaGiven = true;
     if (PlayerCharacter* hero = PlayerCharacter::Find(GetWorld()))
         if (vg::Animator* animator = hero->Animator()) animator->SetTrigger("TakeArtemisia");
     if (GameController* controller = GameController::Instance())

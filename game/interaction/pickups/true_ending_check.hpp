@@ -21,12 +21,15 @@ class CheckPickupsAndGiveArtemisia : public vg::Component, public TrueEndingSour
     void SetTrueEndingChosen(bool chosen) { _TrueEndingChosen = chosen; }
 
     void EnableTrueEnding();
+    // Whether the check found every collectable and handed the herb to the hero.
+    bool ArtemisiaGiven() const { return _ArtemisiaGiven; }
 
     void OnEnable() override;
 
   private:
     friend struct CheckPickupsAndGiveArtemisiaDescription;
     bool _TrueEndingChosen = false;
+    bool _ArtemisiaGiven = false;
 };
 
 class EnableCheckPickupsScript : public vg::Component {

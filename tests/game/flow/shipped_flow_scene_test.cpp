@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/flow/scene_loader.hpp"
 #include "game/flow/splash_screen.hpp"
+#include "game/interaction/pickups/collectables.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_world.hpp"
 
@@ -110,14 +111,21 @@ TEST_F(ShippedFlowSceneTest, TheLastSceneShowsTheEndingItsFlagChooses) {
                           Case{true, "Good Ending", "Bad Ending", Achievement::TrueEnd}}) {
         SCOPED_TRACE(c.shown);
         FlowWorld ending{VELDGRIM_DATA_DIR};
+        ending.Controller();
+        ending.Frame();
+        // The herb is at hand only with every collectable of the chapter found.
+        if (c.herb)
+            for (int id = 0; id < CollectableSystem::kCollectableCount; ++id)
+                CollectableSystem::Instance()->AddCollectable(id);
         ending.Start(kLastScene);
+        ending.Frames(2);
         auto press = [&](const std::string& path) {
             vg::SceneObject* object = ending.World().Find(path);
             ASSERT_NE(object, nullptr) << path;
             object->GetComponent<vg::Button>()->Press();
         };
         if (c.herb) {
-            press("UI/Potion/Herb Button");
+            press("UI/Potion/Put Herb In Button");
             ending.Frames(1);
             press("UI/Potion With Herb/Drink Button");
             ending.Frames(90);

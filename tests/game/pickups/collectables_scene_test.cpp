@@ -34,9 +34,10 @@ TEST(Collectables, FoundInAnEarlierRunStayHiddenAndTheirTwinsShow) {
     {
         ItemScene first{"pickups/herbs.json"};
         EXPECT_EQ(first.World().Find("Shown3"), nullptr) << "nothing found yet";
-        EXPECT_FALSE(first.Get<vg::Image>("Indicator").Enabled());
+        EXPECT_FALSE(first.Get<vg::Image>("UI/ArtemisiaIndicator").Enabled());
         first.Get<CollectableItem>("Herb3").CollectItem();
-        EXPECT_TRUE(first.Get<vg::Image>("Indicator").Enabled()) << "the indicator flashes";
+        EXPECT_TRUE(first.Get<vg::Image>("UI/ArtemisiaIndicator").Enabled())
+            << "the indicator flashes";
         first.Seconds(0.5f);
         EXPECT_NE(first.World().Find("Herb3"), nullptr) << "still shown while the hero takes it";
         first.Seconds(0.4f);
@@ -56,7 +57,13 @@ TEST(Collectables, FoundInAnEarlierRunStayHiddenAndTheirTwinsShow) {
 }
 
 TEST(Collectables, WithoutASystemEveryCollectableIsHidden) {
-    ItemScene scene{"pickups/herbs_without_system.json"};
+    // The game controller brings the system along; this run goes without it.
+    ItemScene scene{"pickups/herbs_without_system.json", [](ItemScene& run) {
+                        GameController::Instance();
+                        run.World().Destroy(run.Object("CollectableSystem"));
+                        run.Frames(1);
+                        ASSERT_EQ(CollectableSystem::Instance(), nullptr);
+                    }};
     EXPECT_EQ(scene.World().Find("Herb"), nullptr);
 }
 

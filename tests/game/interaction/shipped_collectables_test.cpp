@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -190,10 +191,15 @@ INSTANTIATE_TEST_SUITE_P(Chapter, ShippedHerb,
                          });
 
 TEST(ShippedEnding, AllSevenCollectablesOfferTheHerbAndLeadToTheTrueEnding) {
+    const vg::log::Capture log;
     LastScene scene(CollectableSystem::kCollectableCount);
     EXPECT_TRUE(
         scene.game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check").ArtemisiaGiven());
     EXPECT_TRUE(scene.Achieved(Achievement::Absinthium));
+    const vg::MaterialPtr glow =
+        scene.game.Get<vg::SpriteRenderer>("Mirror Glass").SharedMaterial();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->Name(), "SpriteHighlightSingle (Instance)") << "the mirror glows";
     scene.game.Press("UI/Potion/Put Herb In Button");
     scene.game.Frames(1);
     EXPECT_TRUE(
@@ -205,6 +211,8 @@ TEST(ShippedEnding, AllSevenCollectablesOfferTheHerbAndLeadToTheTrueEnding) {
     EXPECT_NE(scene.game.World().Find("Good Ending"), nullptr);
     EXPECT_EQ(scene.game.World().Find("Bad Ending"), nullptr);
     EXPECT_TRUE(scene.Achieved(Achievement::TrueEnd));
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
 }
 
 TEST(ShippedEnding, SixCollectablesLeaveOnlyThePlainPotionAndTheFakeEnding) {

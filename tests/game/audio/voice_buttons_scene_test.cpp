@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/audio/speech_language_button.hpp"
+#include "game/audio/voice_language.hpp"
+#include "game/core/local_settings.hpp"
+#include "game/core/string_serialization_api.hpp"
+#include "tests/game/core/game_launch.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace veldgrim {
+namespace {
+
+using Lang = SpeechLanguage::LanguageType;
+using test::GameLaunch;
+
+// The voice-language row of the shipped main menu's settings panel. The save directory outlives
+// each run, so a choice is read back the way the next start of the game reads it.
+class VoiceButtonsSceneTest : public ::testing::Test {
+  protected:
+    GameLaunch::Setup Launch() const {
+        GameLaunch::Setup setup;
+        setup.saveDir = scratch_.Path();
+        return setup;
+    }
+
+    static void Tap(GameLaunch& game, const std::string& name) {
+        const vg::ScreenRectF bounds = game.Get<vg::RectTransform>(name).ScreenBounds();
+        game.TapScreen({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    }
+    // Past the splash screens, through the menu's own Settings button.
+    static void OpenSettings(GameLaunch& game) {
+        game.Seconds(15);
+        Tap(game, "Settings");
+        ASSERT_NE(game.World().Find("SettingsPanel"), nullptr) << "the settings panel is open";
+    }
+    static std::vector<SpeechLanguageButton*> Buttons(GameLaunch& game) {
+        return game.Object("SettingsPanel").GetComponentsInChildren<SpeechLanguageButton>();
+    }
+    // The languages whose buttons show their Active look.
+    static std::vector<Lang> Lit(GameLaunch& game) {
+        std::vector<Lang> lit;
+        for (SpeechLanguageButton* button : Buttons(game)) {
+            EXPECT_NE(button->Active, button->Disabled) << "the two looks differ";
+            if (button->GetComponent<vg::Image>()->Sprite == button->Active)
+                lit.push_back(button->Language);
+        }
+        return lit;
+    }
+    static std::string SavedSettings(const std::filesystem::path& saveDir) {
+        return test::StoreOnDisk(saveDir).GetString("gameSettingsData");
+    }
+
+    test::ScratchDir scratch_{"voices"};
+};
+
+TEST_F(VoiceButtonsSceneTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) {
+    std::vector<Lang> table;
+    {
+        GameLaunch game(Launch());
+        OpenSettings(game);
+        auto voices = std::dynamic_pointer_cast<const VoiceLanguage>(
+            game.World().GetResources().LoadAsset("VoiceLanguage"));
+        ASSERT_NE(voices, nullptr);
+        for (const VoiceLanguage::Language& record : voices->_Languages)
+            table.push_back(record.Type);
+        EXPECT_EQ(Lit(game), std::vector<Lang>{Lang::English}) << "the device's language";
+
+        std::vector<Lang> row;
+        for (SpeechLanguageButton* button : Buttons(game)) {
+            const Lang language = button->Language;
+            row.push_back(language);
+            Tap(game, button->Object().Name());
+            EXPECT_EQ(game.Controller().GetGameState().GetVoiceLanguage(), language)
+                << button->Object().Name();
+            EXPECT_EQ(Lit(game), std::vector<Lang>{language}) << button->Object().Name();
+            const std::string saved = "\"CurrentLanguage\":\"" + std::string(EnumName(language));
+            EXPECT_NE(SavedSettings(scratch_.Path()).find(saved), std::string::npos)
+                << "saved at once: " << saved;
+        }
+        EXPECT_EQ(row, table) << "one button per voice of the table, in its order";
+    }
+    ASSERT_FALSE(table.empty());
+
+    GameLaunch again(Launch());
+    again.Frames(1);
+    EXPECT_EQ(again.Controller().GetGameState().GetVoiceLanguage(), table.back());
+    OpenSettings(again);
+    EXPECT_EQ(Lit(again), std::vector<Lang>{table.back()});
+}
+
+TEST_F(VoiceButtonsSceneTest, AVoiceInTheSaveLightsItsButtonOnStart) {
+    {
+        LocalSettings settings;
+        settings.CurrentLanguage = Lang::Italian;
+        settings.TextCurrentLanguage = TextLanguage::LanguageType::English;
+        vg::Preferences store(scratch_.Path());
+        store.SetString("gameSettingsData", StringSerializationAPI::Serialize(settings));
+        ASSERT_TRUE(store.Save());
+    }
+    GameLaunch game(Launch());
+    OpenSettings(game);
+    EXPECT_EQ(game.Controller().GetGameState().GetVoiceLanguage(), Lang::Italian)
+        << "the device's language does not replace a chosen voice";
+    EXPECT_EQ(Lit(game), std::vector<Lang>{Lang::Italian});
+}
+
+// No two widgets of the settings panel overlap, and all lie inside it, on narrow and wide screens.
+TEST_F(VoiceButtonsSceneTest, TheSettingsRowsFitThePanelAtEveryAspect) {
+    GameLaunch game(Launch());
+    OpenSettings(game);
+    const vg::SceneObject& panel = game.Object("SettingsPanel");
+    for (const glm::ivec2 screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720),
+                                    glm::ivec2(1440, 720), glm::ivec2(2048, 1536)}) {
+        game.World().App().SetScreenSize(screen);
+        game.Frame();
+        const std::string at = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+        const vg::ScreenRectF outer = panel.GetComponent<vg::RectTransform>()->ScreenBounds();
+        EXPECT_GE(outer.x, 0) << at;
+        EXPECT_LE(outer.x + outer.width, screen.x) << at;
+        std::vector<std::pair<std::string, vg::ScreenRectF>> rows;
+        for (const vg::SceneObject* child : panel.GetTransform().Children()) {
+            const vg::ScreenRectF r = child->GetComponent<vg::RectTransform>()->ScreenBounds();
+            EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y &&
+                        r.x + r.width <= outer.x + outer.width &&
+                        r.y + r.height <= outer.y + outer.height)
+                << child->Name() << " leaves the panel at " << at;
+            for (const auto& [name, other] : rows)
+                EXPECT_FALSE(r.x < other.x + other.width && other.x < r.x + r.width &&
+                             r.y < other.y + other.height && other.y < r.y + r.height)
+                    << child->Name() << " overlaps " << name << " at " << at;
+            rows.emplace_back(child->Name(), r);
+        }
+        EXPECT_GT(rows.size(), 10u) << at;
+    }
+}
+
+}  // namespace
+}  // namespace veldgrim

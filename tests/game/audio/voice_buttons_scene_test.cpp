@@ -43,15 +43,19 @@ class VoiceButtonsSceneTest : public ::testing::Test {
     static std::vector<SpeechLanguageButton*> Buttons(GameLaunch& game) {
         return game.Object("SettingsPanel").GetComponentsInChildren<SpeechLanguageButton>();
     }
-    // The languages whose buttons show their Active look.
-    static std::vector<Lang> Lit(GameLaunch& game) {
-        std::vector<Lang> lit;
+    // The names of the languages whose buttons show their Active look.
+    static std::vector<std::string> Lit(GameLaunch& game) {
+        std::vector<std::string> lit;
         for (SpeechLanguageButton* button : Buttons(game)) {
             EXPECT_NE(button->Active, button->Disabled) << "the two looks differ";
             if (button->GetComponent<vg::Image>()->Sprite == button->Active)
-                lit.push_back(button->Language);
+                lit.push_back(Name(button->Language));
         }
         return lit;
+    }
+    static std::string Name(Lang language) { return std::string(EnumName(language)); }
+    static std::string Voice(GameLaunch& game) {
+        return Name(game.Controller().GetGameState().GetVoiceLanguage());
     }
     static std::string SavedSettings(const std::filesystem::path& saveDir) {
         return test::StoreOnDisk(saveDir).GetString("gameSettingsData");
@@ -61,7 +65,7 @@ class VoiceButtonsSceneTest : public ::testing::Test {
 };
 
 TEST_F(VoiceButtonsSceneTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) {
-    std::vector<Lang> table;
+    std::vector<std::string> table;
     {
         GameLaunch game(Launch());
         OpenSettings(game);
@@ -69,20 +73,19 @@ TEST_F(VoiceButtonsSceneTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) 
             game.World().GetResources().LoadAsset("VoiceLanguage"));
         ASSERT_NE(voices, nullptr);
         for (const VoiceLanguage::Language& record : voices->_Languages)
-            table.push_back(record.Type);
-        EXPECT_EQ(Lit(game), std::vector<Lang>{Lang::English}) << "the device's language";
+            table.push_back(Name(record.Type));
+        EXPECT_EQ(Lit(game), std::vector<std::string>{"English"}) << "the device's language";
 
-        std::vector<Lang> row;
+        std::vector<std::string> row;
         for (SpeechLanguageButton* button : Buttons(game)) {
-            const Lang language = button->Language;
+            const std::string language = Name(button->Language);
             row.push_back(language);
             Tap(game, button->Object().Name());
-            EXPECT_EQ(game.Controller().GetGameState().GetVoiceLanguage(), language)
-                << button->Object().Name();
-            EXPECT_EQ(Lit(game), std::vector<Lang>{language}) << button->Object().Name();
-            const std::string saved = "\"CurrentLanguage\":\"" + std::string(EnumName(language));
+            EXPECT_EQ(Voice(game), language) << button->Object().Name();
+            EXPECT_EQ(Lit(game), std::vector<std::string>{language}) << button->Object().Name();
+            const std::string saved = "\"CurrentLanguage\":\"" + language + "\"";
             EXPECT_NE(SavedSettings(scratch_.Path()).find(saved), std::string::npos)
-                << "saved at once: " << saved;
+                << "on disk at once: " << saved;
         }
         EXPECT_EQ(row, table) << "one button per voice of the table, in its order";
     }
@@ -90,9 +93,9 @@ TEST_F(VoiceButtonsSceneTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) 
 
     GameLaunch again(Launch());
     again.Frames(1);
-    EXPECT_EQ(again.Controller().GetGameState().GetVoiceLanguage(), table.back());
+    EXPECT_EQ(Voice(again), table.back());
     OpenSettings(again);
-    EXPECT_EQ(Lit(again), std::vector<Lang>{table.back()});
+    EXPECT_EQ(Lit(again), std::vector<std::string>{table.back()});
 }
 
 TEST_F(VoiceButtonsSceneTest, AVoiceInTheSaveLightsItsButtonOnStart) {
@@ -106,9 +109,8 @@ TEST_F(VoiceButtonsSceneTest, AVoiceInTheSaveLightsItsButtonOnStart) {
     }
     GameLaunch game(Launch());
     OpenSettings(game);
-    EXPECT_EQ(game.Controller().GetGameState().GetVoiceLanguage(), Lang::Italian)
-        << "the device's language does not replace a chosen voice";
-    EXPECT_EQ(Lit(game), std::vector<Lang>{Lang::Italian});
+    EXPECT_EQ(Voice(game), "Italian") << "the device's language does not replace a chosen voice";
+    EXPECT_EQ(Lit(game), std::vector<std::string>{"Italian"});
 }
 
 // No two widgets of the settings panel overlap, and all lie inside it, on narrow and wide screens.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/resources.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/audio/speech_language_button.hpp"
@@ -20,9 +21,9 @@ namespace {
 using Lang = SpeechLanguage::LanguageType;
 using test::GameLaunch;
 
-// The voice-language row of the shipped main menu's settings panel. The save directory outlives
-// each run, so a choice is read back the way the next start of the game reads it.
-class VoiceButtonsSceneTest : public ::testing::Test {
+// The settings panel of the shipped main menu, with its voice-language row. The save directory
+// outlives each run, so a choice is read back the way the next start of the game reads it.
+class ShippedSettingsPanelTest : public ::testing::Test {
   protected:
     GameLaunch::Setup Launch() const {
         GameLaunch::Setup setup;
@@ -64,7 +65,7 @@ class VoiceButtonsSceneTest : public ::testing::Test {
     test::ScratchDir scratch_{"voices"};
 };
 
-TEST_F(VoiceButtonsSceneTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) {
+TEST_F(ShippedSettingsPanelTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) {
     std::vector<std::string> table;
     {
         GameLaunch game(Launch());
@@ -98,7 +99,7 @@ TEST_F(VoiceButtonsSceneTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) 
     EXPECT_EQ(Lit(again), std::vector<std::string>{table.back()});
 }
 
-TEST_F(VoiceButtonsSceneTest, AVoiceInTheSaveLightsItsButtonOnStart) {
+TEST_F(ShippedSettingsPanelTest, AVoiceInTheSaveLightsItsButtonOnStart) {
     {
         LocalSettings settings;
         settings.CurrentLanguage = Lang::Italian;
@@ -114,7 +115,7 @@ TEST_F(VoiceButtonsSceneTest, AVoiceInTheSaveLightsItsButtonOnStart) {
 }
 
 // No two widgets of the settings panel overlap, and all lie inside it, on narrow and wide screens.
-TEST_F(VoiceButtonsSceneTest, TheSettingsRowsFitThePanelAtEveryAspect) {
+TEST_F(ShippedSettingsPanelTest, TheSettingsRowsFitThePanelAtEveryAspect) {
     GameLaunch game(Launch());
     OpenSettings(game);
     const vg::SceneObject& panel = game.Object("SettingsPanel");
@@ -141,6 +142,17 @@ TEST_F(VoiceButtonsSceneTest, TheSettingsRowsFitThePanelAtEveryAspect) {
         }
         EXPECT_GT(rows.size(), 10u) << at;
     }
+}
+
+// On a narrow screen the demo buttons of the menu's corner lie under the open settings panel.
+TEST_F(ShippedSettingsPanelTest, TheOpenSettingsPanelCoversTheMenuBehindIt) {
+    GameLaunch game(Launch());
+    game.World().App().SetScreenSize({960, 720});
+    OpenSettings(game);
+    Tap(game, "Walk Demo Button");
+    game.Seconds(3);
+    EXPECT_EQ(game.World().Scenes().ActiveSceneIndex(), 0);
+    EXPECT_NE(game.World().Find("SettingsPanel"), nullptr);
 }
 
 }  // namespace

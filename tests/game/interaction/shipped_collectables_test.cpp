@@ -181,11 +181,11 @@ TEST_P(ShippedHerb, TakenIsSavedAndStaysGoneAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter, ShippedHerb,
-                         testing::Values(HerbCase{"WalkFirst", 1, 0, {-6.8f, 0.4f}},
-                                         HerbCase{"WalkSecond", 1, 1, {2.7f, 0.4f}},
+                         testing::Values(HerbCase{"WalkFirst", 1, 0, {2.7f, 0.4f}},
+                                         HerbCase{"WalkSecond", 1, 1, {6.2f, 3.4f}},
                                          HerbCase{"Tower", 3, 4, {-3.8f, 0.4f}},
                                          HerbCase{"Crates", 4, 5, {-0.5f, 0.4f}},
-                                         HerbCase{"River", 5, 6, {-4.5f, 0.4f}}),
+                                         HerbCase{"River", 5, 6, {-5.7f, 0.4f}}),
                          [](const testing::TestParamInfo<HerbCase>& c) {
                              return std::string(c.param.label);
                          });

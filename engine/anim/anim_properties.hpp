@@ -8,7 +8,7 @@
 // sprite renderer's "SpriteRenderer.sprite" (a sprite by name) and "SpriteRenderer.color", and
 // "Graphic.color" of a widget graphic (image, text).
 // Other modules add theirs once, e.g.
-//   AnimProperties::Register("Light.intensity", {AnimValueKind::Float, setIntensity, getIntensity});
+//   AnimProperties::Register("Light.intensity", {AnimValueKind::Float, setLight, getLight});
 #include <functional>
 #include <optional>
 #include <string>

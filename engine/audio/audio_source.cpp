@@ -29,6 +29,14 @@ void AudioSource::PlayDelayed(float seconds) {
     system.Sync(*this);
 }
 
+std::vector<AudioClipPtr> AudioSource::OneShotClips() const {
+    std::vector<AudioClipPtr> clips;
+    clips.reserve(oneShots_.size());
+    for (const Voice& v : oneShots_)
+        clips.push_back(v.clip);
+    return clips;
+}
+
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
     if (!CanPlay("PlayOneShot")) return;
     if (!clip) {

@@ -36,6 +36,8 @@ class AudioSource : public Component {
     // Playback position of the main clip in seconds.
     float Time() const { return static_cast<float>(main_.position); }
     size_t OneShotsPlaying() const { return oneShots_.size(); }
+    // The clips of the one-shots still sounding, oldest first.
+    std::vector<AudioClipPtr> OneShotClips() const;
 
     void OnEnable() override;
     void OnDisable() override;

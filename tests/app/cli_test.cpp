@@ -1,62 +1,44 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using veldgrim::test::ProgramResult;
 
-struct RunResult {
-    int exitCode;
-    std::string out;  // stdout and stderr together
-};
-
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(VELDGRIM_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
+// Each test runs the program on a save directory of its own, which also holds its scripts.
 class AppCommandLine : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("veldgrim-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+    ProgramResult RunGame(const std::string& args) const {
+        return veldgrim::test::RunProgram(dir_, args);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Base() const { return "--headless --save-dir " + dir_.string() + " "; }
     std::string Fixture(const std::string& rel) const {
         return std::string(VELDGRIM_TEST_DIR) + "/fixtures/" + rel;
     }
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
     }
-    fs::path dir_;
+    veldgrim::test::ScratchDir scratch_{"cli"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(AppCommandLine, DumpsTheDocumentedStateOfAFixtureScene) {
-    RunResult r = RunGame(Base() + "--scene-file " + Fixture("scenes/basic.json") +
-                          " --frames 10 --dump-state -");
-    ASSERT_EQ(r.exitCode, 0) << r.out;
-    auto start = r.out.find('{');
-    ASSERT_NE(start, std::string::npos) << r.out;
-    nlohmann::json dump = nlohmann::json::parse(r.out.substr(start));
+    ProgramResult r =
+        RunGame("--scene-file " + Fixture("scenes/basic.json") + " --frames 10 --dump-state -");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto start = r.output.find('{');
+    ASSERT_NE(start, std::string::npos) << r.output;
+    nlohmann::json dump = nlohmann::json::parse(r.output.substr(start));
     EXPECT_EQ(dump["frame"], 10);
     EXPECT_EQ(dump["scene"]["name"], "Basic");
     EXPECT_TRUE(dump.contains("preferences"));
@@ -96,29 +78,29 @@ TEST_F(AppCommandLine, BadInputFailsWithAClearMessageAndExitCode) {
         {"--resolution 12x --frames 1", 2, "--resolution: expected WxH"},
     };
     for (const Case& c : cases) {
-        RunResult r = RunGame(Base() + c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.out;
-        EXPECT_THAT(r.out, ::testing::HasSubstr(c.message)) << c.args;
+        ProgramResult r = RunGame(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_THAT(r.output, ::testing::HasSubstr(c.message)) << c.args;
     }
 }
 
 TEST_F(AppCommandLine, AnUnreadablePreferencesFileIsKeptAsideAndTheGameStarts) {
     Write("prefs.json", "{\"gameSettingsData\": \"{\\\"Music");
-    RunResult r = RunGame(Base() + "--scene-file " + Fixture("scenes/basic.json") + " --frames 2");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
+    ProgramResult r = RunGame("--scene-file " + Fixture("scenes/basic.json") + " --frames 2");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
     bool keptAside = false;
     for (auto& e : fs::directory_iterator(dir_))
         if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) keptAside = true;
     EXPECT_TRUE(keptAside);
-    EXPECT_THAT(r.out, ::testing::HasSubstr("prefs.json"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("prefs.json"));
 }
 
 TEST_F(AppCommandLine, ScriptedTuneAndDumpRunBeforeTheirFrame) {
     Write("play.script", "frames 3\ntune HighlightCooldownSeconds 90\ndump " +
                              (dir_ / "mid.json").string() + "\nframes 2\n");
-    RunResult r = RunGame(Base() + "--scene-file " + Fixture("scenes/basic.json") + " --script " +
-                          (dir_ / "play.script").string());
-    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ProgramResult r = RunGame("--scene-file " + Fixture("scenes/basic.json") + " --script " +
+                              (dir_ / "play.script").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
     nlohmann::json mid = nlohmann::json::parse(std::ifstream(dir_ / "mid.json"));
     EXPECT_EQ(mid["frame"], 3);
 }

@@ -26,6 +26,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/achievement.hpp"
 #include "game/flow/finish_script.hpp"
+#include "game/flow/scene_loader.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/puzzles/hanoi_mini_scene.hpp"
@@ -354,7 +355,7 @@ void PlayPlaceholder(ChapterRun& run, int index) {
     ASSERT_TRUE(run.WaitForSceneAfter(index));
 }
 
-void PlayEnding(ChapterRun& run) {
+void PlayBadEnding(ChapterRun& run) {
     run.Frames(2);
     ExpectRecognisable(run, "ending", {"UI/Potion/Drink Button"});
     run.TapWidget("UI/Potion/Drink Button");
@@ -385,7 +386,7 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
         ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index));
     }
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, achievements));
-    ASSERT_NO_FATAL_FAILURE(PlayEnding(run));
+    ASSERT_NO_FATAL_FAILURE(PlayBadEnding(run));
     const auto progress = run.SavedProgress();
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
@@ -396,6 +397,24 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
     const auto after = run.SavedProgress();
     ASSERT_TRUE(after);
     EXPECT_EQ(after->LastScene(), kLastScene) << "the furthest scene reached stays";
+}
+
+// A player who reaches the last scene without every herb is offered only the plain potion, and
+// drinking it ends the game badly.
+TEST(ChapterPlaythrough, WithoutTheHerbsTheLastSceneEndsBadly) {
+    const test::ScratchDir dir("playthrough");
+    ChapterRun run(dir / "save");
+    ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
+    SceneLoader::LoadLevel(kLastScene);
+    ASSERT_TRUE(run.WaitForSceneAfter(1));
+    ASSERT_NO_FATAL_FAILURE(PlayBadEnding(run));
+    const auto progress = run.SavedProgress();
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
+    EXPECT_FALSE(progress->Achievements.at(static_cast<size_t>(Achievement::TrueEnd)));
+    run.TapWidget("Bad Ending/Main Menu Button");
+    ASSERT_TRUE(run.WaitForSceneAfter(kLastScene));
+    EXPECT_EQ(run.ActiveIndex(), 0);
 }
 
 // Back in the menu from a game, Continue leads back into the game: the loader does not record the

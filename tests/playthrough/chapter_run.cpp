@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
@@ -48,8 +52,24 @@ void ChapterRun::Launch() {
 
 void ChapterRun::Frames(int count) {
     for (int i = 0; i < count; ++i)
-        world_->Step(kChapterFrame);
+        Step();
 }
+
+void ChapterRun::Step() {
+    world_->Step(kChapterFrame);
+    const vg::AudioSystem& audio = vg::AudioSystem::Of(*world_);
+    if (audio.IsPaused() || audio.Volume() <= 0.0f) return;
+    for (const vg::AudioSource* source : world_->FindObjectsOfType<vg::AudioSource>()) {
+        if (!source->Enabled() || source->Mute || source->Volume <= 0.0f) continue;
+        if (source->Clip && source->Clip->Length() > 0.0 && source->IsPlaying() &&
+            source->Time() > 0.0f)
+            heard_.insert(source->Clip->Name());
+        for (const vg::AudioClipPtr& clip : source->OneShotClips())
+            if (clip->Length() > 0.0) heard_.insert(clip->Name());
+    }
+}
+
+std::set<std::string> ChapterRun::TakeHeard() { return std::exchange(heard_, {}); }
 
 int ChapterRun::ActiveIndex() const { return world_->Scenes().ActiveSceneIndex(); }
 

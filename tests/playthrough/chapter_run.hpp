@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +39,7 @@ class ChapterRun {
     bool FramesUntil(Done done, int limit) {
         for (int n = 0; n < limit; ++n) {
             if (done()) return true;
-            world_->Step(kChapterFrame);
+            Step();
         }
         return done();
     }
@@ -72,7 +73,14 @@ class ChapterRun {
     // The progress saved for the empty player id, as the store holds it.
     std::optional<UserProgress> SavedProgress() const;
 
+    // The clips heard since the last call: every clip an enabled, unmuted source played
+    // audibly in some frame, while the listener was neither paused nor silent.
+    std::set<std::string> TakeHeard();
+
   private:
+    void Step();
+
+    std::set<std::string> heard_;
     std::filesystem::path saveDir_;
     std::shared_ptr<vg::Preferences> prefs_;
     std::unique_ptr<vg::World> world_;

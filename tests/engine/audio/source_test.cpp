@@ -145,6 +145,8 @@ TEST_F(AudioSimulated, PlayOneShotLayersOverTheMainClipWithoutInterruptingIt) {
     EXPECT_NEAR(s.Time(), 0.2, 1e-5);
     Steps(2);
     EXPECT_EQ(s.OneShotsPlaying(), 1u);  // the blip ended
+    ASSERT_EQ(s.OneShotClips().size(), 1u);
+    EXPECT_EQ(s.OneShotClips()[0]->Name(), "half");
     EXPECT_NEAR(s.Time(), 0.4, 1e-5);
     Steps(3);
     EXPECT_EQ(s.OneShotsPlaying(), 0u);

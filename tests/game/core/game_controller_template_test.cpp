@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "tests/game/core/game_launch.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
@@ -15,20 +15,15 @@ using test::GameLaunch;
 
 class GameControllerTemplate : public ::testing::Test {
   protected:
-    GameLaunch::Setup Setup(fs::path dataDir) {
+    GameLaunch::Setup Setup(fs::path dataDir) const {
         GameLaunch::Setup setup;
-        setup.saveDir = fs::temp_directory_path() /
-                        ("veldgrim-template-" + std::to_string(::getpid()) + "-" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(setup.saveDir);
-        saveDir_ = setup.saveDir;
+        setup.saveDir = scratch_.Path();
         setup.dataDir = std::move(dataDir);
         setup.loadMainMenu = false;
         return setup;
     }
-    void TearDown() override { fs::remove_all(saveDir_); }
 
-    fs::path saveDir_;
+    test::ScratchDir scratch_{"template"};
     vg::log::Capture log_;
 };
 

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/audio/speech_language_button.hpp"
+#include "game/audio/voice_language.hpp"
+#include "game/core/local_settings.hpp"
+#include "game/core/string_serialization_api.hpp"
+#include "tests/game/core/game_launch.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace veldgrim {
+namespace {
+
+using Lang = SpeechLanguage::LanguageType;
+using test::GameLaunch;
+
+// The settings panel of the shipped main menu, with its voice-language row. The save directory
+// outlives each run, so a choice is read back the way the next start of the game reads it.
+class ShippedSettingsPanelTest : public ::testing::Test {
+  protected:
+    GameLaunch::Setup Launch() const {
+        GameLaunch::Setup setup;
+        setup.saveDir = scratch_.Path();
+        return setup;
+    }
+
+    static void Tap(GameLaunch& game, const std::string& name) {
+        const vg::ScreenRectF bounds = game.Get<vg::RectTransform>(name).ScreenBounds();
+        game.TapScreen({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    }
+    // Past the splash screens, through the menu's own Settings button.
+    static void OpenSettings(GameLaunch& game) {
+        game.Seconds(15);
+        Tap(game, "Settings");
+        ASSERT_NE(game.World().Find("SettingsPanel"), nullptr) << "the settings panel is open";
+    }
+    static std::vector<SpeechLanguageButton*> Buttons(GameLaunch& game) {
+        return game.Object("SettingsPanel").GetComponentsInChildren<SpeechLanguageButton>();
+    }
+    // The names of the languages whose buttons show their Active look.
+    static std::vector<std::string> Lit(GameLaunch& game) {
+        std::vector<std::string> lit;
+        for (SpeechLanguageButton* button : Buttons(game)) {
+            EXPECT_NE(button->Active, button->Disabled) << "the two looks differ";
+            if (button->GetComponent<vg::Image>()->Sprite == button->Active)
+                lit.push_back(Name(button->Language));
+        }
+        return lit;
+    }
+    static std::string Name(Lang language) { return std::string(EnumName(language)); }
+    static std::string Voice(GameLaunch& game) {
+        return Name(game.Controller().GetGameState().GetVoiceLanguage());
+    }
+    static std::string SavedSettings(const std::filesystem::path& saveDir) {
+        return test::StoreOnDisk(saveDir).GetString("gameSettingsData");
+    }
+
+    test::ScratchDir scratch_{"voices"};
+};
+
+TEST_F(ShippedSettingsPanelTest, EachButtonChoosesItsVoiceSavesItAndAloneLightsUp) {
+    std::vector<std::string> table;
+    {
+        GameLaunch game(Launch());
+        OpenSettings(game);
+        auto voices = std::dynamic_pointer_cast<const VoiceLanguage>(
+            game.World().GetResources().LoadAsset("VoiceLanguage"));
+        ASSERT_NE(voices, nullptr);
+        for (const VoiceLanguage::Language& record : voices->_Languages)
+            table.push_back(Name(record.Type));
+        EXPECT_EQ(Lit(game), std::vector<std::string>{"English"}) << "the device's language";
+
+        std::vector<std::string> row;
+        for (SpeechLanguageButton* button : Buttons(game)) {
+            const std::string language = Name(button->Language);
+            row.push_back(language);
+            Tap(game, button->Object().Name());
+            EXPECT_EQ(Voice(game), language) << button->Object().Name();
+            EXPECT_EQ(Lit(game), std::vector<std::string>{language}) << button->Object().Name();
+            const std::string saved = "\"CurrentLanguage\":\"" + language + "\"";
+            EXPECT_NE(SavedSettings(scratch_.Path()).find(saved), std::string::npos)
+                << "on disk at once: " << saved;
+        }
+        EXPECT_EQ(row, table) << "one button per voice of the table, in its order";
+    }
+    ASSERT_FALSE(table.empty());
+
+    GameLaunch again(Launch());
+    again.Frames(1);
+    EXPECT_EQ(Voice(again), table.back());
+    OpenSettings(again);
+    EXPECT_EQ(Lit(again), std::vector<std::string>{table.back()});
+}
+
+TEST_F(ShippedSettingsPanelTest, AVoiceInTheSaveLightsItsButtonOnStart) {
+    {
+        LocalSettings settings;
+        settings.CurrentLanguage = Lang::Italian;
+        settings.TextCurrentLanguage = TextLanguage::LanguageType::English;
+        vg::Preferences store(scratch_.Path());
+        store.SetString("gameSettingsData", StringSerializationAPI::Serialize(settings));
+        ASSERT_TRUE(store.Save());
+    }
+    GameLaunch game(Launch());
+    OpenSettings(game);
+    EXPECT_EQ(Voice(game), "Italian") << "the device's language does not replace a chosen voice";
+    EXPECT_EQ(Lit(game), std::vector<std::string>{"Italian"});
+}
+
+// No two widgets of the settings panel overlap, and all lie inside it, on narrow and wide screens.
+TEST_F(ShippedSettingsPanelTest, TheSettingsRowsFitThePanelAtEveryAspect) {
+    GameLaunch game(Launch());
+    OpenSettings(game);
+    const vg::SceneObject& panel = game.Object("SettingsPanel");
+    for (const glm::ivec2 screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720),
+                                    glm::ivec2(1440, 720), glm::ivec2(2048, 1536)}) {
+        game.World().App().SetScreenSize(screen);
+        game.Frame();
+        const std::string at = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+        const vg::ScreenRectF outer = panel.GetComponent<vg::RectTransform>()->ScreenBounds();
+        EXPECT_GE(outer.x, 0) << at;
+        EXPECT_LE(outer.x + outer.width, screen.x) << at;
+        std::vector<std::pair<std::string, vg::ScreenRectF>> rows;
+        for (const vg::SceneObject* child : panel.GetTransform().Children()) {
+            const vg::ScreenRectF r = child->GetComponent<vg::RectTransform>()->ScreenBounds();
+            EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y &&
+                        r.x + r.width <= outer.x + outer.width &&
+                        r.y + r.height <= outer.y + outer.height)
+                << child->Name() << " leaves the panel at " << at;
+            for (const auto& [name, other] : rows)
+                EXPECT_FALSE(r.x < other.x + other.width && other.x < r.x + r.width &&
+                             r.y < other.y + other.height && other.y < r.y + r.height)
+                    << child->Name() << " overlaps " << name << " at " << at;
+            rows.emplace_back(child->Name(), r);
+        }
+        EXPECT_GT(rows.size(), 10u) << at;
+    }
+}
+
+// On a narrow screen the demo buttons of the menu's corner lie under the open settings panel.
+TEST_F(ShippedSettingsPanelTest, TheOpenSettingsPanelCoversTheMenuBehindIt) {
+    GameLaunch game(Launch());
+    game.World().App().SetScreenSize({960, 720});
+    OpenSettings(game);
+    Tap(game, "Walk Demo Button");
+    game.Seconds(3);
+    EXPECT_EQ(game.World().Scenes().ActiveSceneIndex(), 0);
+    EXPECT_NE(game.World().Find("SettingsPanel"), nullptr);
+}
+
+}  // namespace
+}  // namespace veldgrim

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/flow/scene_loader.hpp"
@@ -91,6 +92,7 @@ TEST_F(CameraDemoDeathTest, HerbsCheckpointLedgeAndExitWork) {
         run.FramesUntil([&] { return animator.GetCurrentState().IsTag(HeroTrap::kDeathTag); }, 600),
         600);
     EXPECT_GT(HeroAt().y, 1.5f) << "caught on the ledge";
+    EXPECT_TRUE(run.Get<vg::AudioSource>("LedgeCrumbleSound").IsPlaying());
     ViewAt(0.0f);
     ASSERT_LT(run.FramesUntil([&] { return death.FadingIn(); }, 300), 300);
     EXPECT_NEAR(HeroAt().x, 6.0f, 1e-4f);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/physics2d/box_collider2d.hpp"
 #include "engine/render/camera.hpp"
@@ -86,6 +87,7 @@ TEST(HeroDeathSceneTest, AfterTheCheckpointTheScreenFadesAndHeroAndCameraComeBac
     DeathTrapWorld world;
     const vg::SceneObject* hero = &world.Object("Player");
     world.WalkIntoThePit();
+    EXPECT_TRUE(world.Get<vg::AudioSource>("Crumble").IsPlaying()) << "the trap's effect";
     ChlopekIsDie& death = world.Death();
     EXPECT_TRUE(death.CheckedPoint) << "the checkpoint found the template's death handler";
     EXPECT_EQ(death.PlayerCheckPoint.Get(), world.Find("CheckPoint"));

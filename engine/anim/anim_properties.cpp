@@ -26,6 +26,7 @@ Table& Get() {
         table.builtinsAdded = true;
         RegisterTransformProperties();
         RegisterSpriteRendererProperties();
+        RegisterGraphicProperties();
     }
     return table;
 }

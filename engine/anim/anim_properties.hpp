@@ -5,9 +5,10 @@
 //
 // Built in: "position.x", "position.y", "position.z" (local position), "rotation.z" (local,
 // degrees), "scale.x", "scale.y" (local), "active" (the target's own active flag), and the
-// sprite renderer's "SpriteRenderer.sprite" (a sprite by name) and "SpriteRenderer.color".
+// sprite renderer's "SpriteRenderer.sprite" (a sprite by name) and "SpriteRenderer.color", and
+// "Graphic.color" of a widget graphic (image, text).
 // Other modules add theirs once, e.g.
-//   AnimProperties::Register("Image.color", {AnimValueKind::Color, setImageColor, getImageColor});
+//   AnimProperties::Register("Light.intensity", {AnimValueKind::Float, setLight, getLight});
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,5 +42,6 @@ class AnimProperties {
 // Built-in groups, registered the first time the table is used.
 void RegisterTransformProperties();
 void RegisterSpriteRendererProperties();
+void RegisterGraphicProperties();
 
 }  // namespace vg

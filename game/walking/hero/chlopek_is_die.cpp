@@ -3,13 +3,17 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/graphic.hpp"
+#include "game/flow/check_point.hpp"
 #include "game/walking/path_mover.hpp"
 
 namespace veldgrim {
 
 namespace {
 constexpr float kMoveAtAlpha = 0.9f;
+constexpr const char* kLiveTrigger = "ChlopekIsLive";
 
 void Fire(vg::SceneObject* object, const std::string& trigger) {
     if (!object) return;
@@ -19,7 +23,17 @@ void Fire(vg::SceneObject* object, const std::string& trigger) {
 
 void ChlopekIsDie::Start() {
     _Finish.Reset(GetComponent<LevelRestart>());
+    // The hero comes from a template, which a scene cannot reference into: the scene's checkpoints
+    // that name no death handler report to this one.
+    for (CheckPoint* checkpoint : GetWorld().FindObjectsOfType<CheckPoint>(true))
+        if (!checkpoint->Chlop) checkpoint->Chlop.Reset(this);
     if (auto* animator = GetComponent<vg::Animator>()) animator->SetBool("NoIdleAnims", true);
+}
+
+vg::SceneObject* ChlopekIsDie::CameraObject() const {
+    if (Camera) return Camera.Get();
+    vg::Camera* main = vg::Camera::Main(GetWorld());
+    return main ? &main->Object() : nullptr;
 }
 
 PathMover* ChlopekIsDie::HeroMover() const {
@@ -75,8 +89,9 @@ void ChlopekIsDie::MovePlayerToCheckpoint() {
         scale.x = std::abs(scale.x);
         hero.SetLocalScale(scale);
     }
-    if (Camera && CameraCheckpoint)
-        Camera->GetTransform().SetPosition(CameraCheckpoint->GetTransform().Position());
+    vg::SceneObject* camera = CameraObject();
+    if (camera && CameraCheckpoint)
+        camera->GetTransform().SetPosition(CameraCheckpoint->GetTransform().Position());
     FadeScreenIn();
 }
 
@@ -86,9 +101,13 @@ void ChlopekIsDie::Update() {
         MovePlayerToCheckpoint();
     }
     if (!_FadingIn) return;
-    Fire(&Object(), "ChlopekIsLive");
+    Fire(&Object(), kLiveTrigger);
     if (BlackAlpha() == 0.0f) {
         _FadingIn = false;
+        // Fired every frame of the fade, it would otherwise still be set at the next death and
+        // cut that death animation short.
+        auto* animator = GetComponent<vg::Animator>();
+        if (animator && animator->HasParameter(kLiveTrigger)) animator->ResetTrigger(kLiveTrigger);
         if (PathMover* mover = HeroMover()) mover->SetEnabled(true);
         _Done = false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The hero's death (registered as "ChłopekIsDie"): before any checkpoint the level restarts;
 // after one the screen fades out, hero and camera go back to the checkpoint and it fades in.
+// The scene's checkpoints that name no handler are given this one when it starts.
 #include "engine/core/component.hpp"
 #include "game/walking/walking_links.hpp"
 
@@ -11,7 +12,7 @@ class PathMover;
 class ChlopekIsDie : public vg::Component {
   public:
     vg::Ref<vg::SceneObject> Player;
-    vg::Ref<vg::SceneObject> Camera;
+    vg::Ref<vg::SceneObject> Camera;  // unset: the scene's main camera
     vg::Ref<vg::SceneObject> PlayerCheckPoint;
     vg::Ref<vg::SceneObject> CameraCheckpoint;
     bool FadingOut = false;
@@ -35,6 +36,7 @@ class ChlopekIsDie : public vg::Component {
   private:
     friend struct ChlopekIsDieDescription;
     PathMover* HeroMover() const;
+    vg::SceneObject* CameraObject() const;
     float BlackAlpha() const;
     void BeginRestart();
 

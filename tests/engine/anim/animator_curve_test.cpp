@@ -5,6 +5,8 @@
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vg::test {
 namespace {
@@ -85,6 +87,25 @@ TEST_F(AnimatorCurves, DriveTheSpriteRendererBySpriteNameAndColour) {
     EXPECT_EQ(face->Sprite->Name(), "eyes_open");
     EXPECT_EQ(capture.Count("\"SpriteRenderer.color\" of \"Plain\""), 1u)
         << "a target without a renderer is reported once";
+}
+
+TEST_F(AnimatorCurves, DriveTheColourOfWidgetImagesAndTexts) {
+    auto* black = Child("Black").AddComponent<Image>();
+    auto* caption = Child("Caption").AddComponent<Text>();
+    Animator& a = Animate("screen_fade");
+    Frames(2);
+    EXPECT_FLOAT_EQ(black->Color.a, 0.0f);
+    EXPECT_FLOAT_EQ(caption->Color.a, 1.0f) << "not driven before the fade";
+
+    a.SetTrigger("Fade");
+    Frames(5);  // 0.5 into the fade
+    EXPECT_FLOAT_EQ(black->Color.a, 0.5f);
+    EXPECT_FLOAT_EQ(black->Color.r, 0.0f);
+    EXPECT_FLOAT_EQ(caption->Color.a, 0.5f);
+    Frames(8);  // the clip holds its last values
+    EXPECT_FLOAT_EQ(black->Color.a, 1.0f);
+    EXPECT_FLOAT_EQ(caption->Color.a, 0.0f);
+    EXPECT_FLOAT_EQ(caption->Color.g, 1.0f);
 }
 
 TEST_F(AnimatorCurves, ATargetPathThatIsMissingWarnsOnce) {

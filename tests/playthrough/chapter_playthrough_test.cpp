@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "game/core/achievement.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/interaction/pickups/collectables.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/puzzles/hanoi_mini_scene.hpp"
@@ -34,6 +36,7 @@
 #include "game/scenes/dryfowanie_scene_logic.hpp"
 #include "game/scenes/raft_element.hpp"
 #include "game/ui/map_scene_logic.hpp"
+#include "game/walking/hero/chlopek_is_die.hpp"
 #include "tests/playthrough/chapter_run.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -138,7 +141,8 @@ void ExpectRecognisable(ChapterRun& run, const std::string& name,
 std::vector<bool> NoAchievements() { return std::vector<bool>(kAchievementCount, false); }
 
 // What the store holds right after a scene change.
-void ExpectSaved(ChapterRun& run, int scene, const std::vector<bool>& achievements) {
+void ExpectSaved(ChapterRun& run, int scene, const std::vector<bool>& achievements,
+                 const std::set<int>& collectables = {}) {
     SCOPED_TRACE("saved progress after reaching scene " + std::to_string(scene));
     ASSERT_EQ(run.ActiveIndex(), scene);
     const auto progress = run.SavedProgress();
@@ -146,7 +150,21 @@ void ExpectSaved(ChapterRun& run, int scene, const std::vector<bool>& achievemen
     EXPECT_EQ(progress->LastScene(), scene);
     EXPECT_EQ(progress->LastVisitedScene, scene);
     EXPECT_EQ(progress->Achievements, achievements);
-    EXPECT_TRUE(progress->Collectables.empty()) << "the chapter holds no collectable";
+    std::set<int> saved;
+    for (const Collectable& c : progress->Collectables)
+        saved.insert(c.ID);
+    EXPECT_EQ(saved, collectables);
+    EXPECT_EQ(progress->Collectables.size(), collectables.size()) << "each herb is saved once";
+}
+
+// What the player heard in the scene just played: its music and the sounds of what he did, and
+// never the settings' samples, which only sound when their level is moved.
+void ExpectHeard(ChapterRun& run, const std::vector<std::string>& sounds) {
+    const std::set<std::string> heard = run.TakeHeard();
+    for (const std::string& sound : sounds)
+        EXPECT_TRUE(heard.contains(sound)) << sound << " was not heard";
+    EXPECT_FALSE(heard.contains("narration/English/CutScene1"))
+        << "the speech sample played on its own";
 }
 
 Inventory& Items(ChapterRun& run) { return run.Get<Inventory>("UI"); }
@@ -177,12 +195,25 @@ bool Take(ChapterRun& run, glm::vec2 at, const std::string& item) {
     return true;
 }
 
+// A tap on a herb; true once it is saved as found and gone from the scene.
+bool Collect(ChapterRun& run, glm::vec2 at, int id) {
+    run.TapWorld(at);
+    const auto found = [&] {
+        return CollectableSystem::Instance() &&
+               CollectableSystem::Instance()->IsCollectableExists(id);
+    };
+    if (!run.FramesUntil(found, 60 * 20)) return false;
+    run.Seconds(1.5f);
+    return true;
+}
+
 void LeaveMenuForANewGame(ChapterRun& run) {
     run.Launch();
     run.Seconds(15);  // the splash screens
     ASSERT_TRUE(run.Find("New Game On Start") &&
                 run.Find("New Game On Start")->ActiveInHierarchy());
     ExpectRecognisable(run, "menu", {"New Game On Start", "Settings", "Map"});
+    ExpectHeard(run, {"menu_music"});
     run.TapWidget("New Game On Start");
     ASSERT_TRUE(run.WaitForSceneAfter(0));
 }
@@ -203,6 +234,9 @@ void PlayWalkingDemo(ChapterRun& run) {
     run.Drag(IconOf(run, "Key"), run.ScreenOf({7.3f, 4}), 0.3f);
     run.Seconds(8);
     EXPECT_FALSE(Items(run).InInventory("Key")) << "the key dragged onto the door opened it";
+    ASSERT_TRUE(Collect(run, {2.7f, 0.4f}, 0));
+    ASSERT_TRUE(Collect(run, {6.2f, 3.4f}, 1));
+    ExpectHeard(run, {"scene_music", "forest_ambience", "step", "ItemPickUpSound", "LockerSound"});
 
     PressBack(run);
     ASSERT_TRUE(run.Find("PausePanel")->ActiveInHierarchy());
@@ -214,14 +248,30 @@ void PlayWalkingDemo(ChapterRun& run) {
     ASSERT_TRUE(run.WaitForSceneAfter(1));
 }
 
+// The camera demo: two herbs, the second past the checkpoint; a swipe shows the crumbling ledge
+// beyond, which kills the hero, and he comes back at the checkpoint.
 void PlayCameraDemo(ChapterRun& run) {
     run.Frames(2);
-    ExpectRecognisable(run, "camera", {"hero", "UI/Leave For The Next Scene"});
-    const float before = vg::Camera::Main(run.World())->GetTransform().Position().x;
+    ExpectRecognisable(run, "camera", {"hero", "Checkpoint Flag", "UI/Leave For The Next Scene"});
+    ASSERT_TRUE(Collect(run, {-6.5f, 0.45f}, 2));
+    ASSERT_TRUE(Collect(run, {8.0f, 0.45f}, 3));
+    auto& death = *run.Hero()->GetComponentInChildren<ChlopekIsDie>();
+    EXPECT_TRUE(death.CheckedPoint) << "the way to the east herb passes the checkpoint";
+
+    const vg::Transform& camera = vg::Camera::Main(run.World())->GetTransform();
+    const float before = camera.Position().x;
     run.Drag({1000, 400}, {300, 400}, 0.4f);
     run.Seconds(1);
-    EXPECT_NE(vg::Camera::Main(run.World())->GetTransform().Position().x, before)
-        << "a swipe moves the camera";
+    EXPECT_GT(camera.Position().x, before) << "a swipe to the left shows the east";
+    ASSERT_GE(camera.Position().x, 7.3f) << "the ledge is out of sight";
+    run.TapWorld({15.8f, 2.85f});
+    ASSERT_TRUE(run.FramesUntil([&] { return death.RestartRunning(); }, 60 * 10))
+        << "the crumbling ledge kills the hero";
+    ASSERT_TRUE(run.FramesUntil([&] { return !death.RestartRunning(); }, 60 * 10));
+    EXPECT_NEAR(run.Hero()->GetTransform().Position().x, 6.0f, 0.01f)
+        << "he comes back at the checkpoint";
+    EXPECT_TRUE(death.achievementFail);
+    ExpectHeard(run, {"scene_music", "forest_ambience", "step", "FallOnLeavesSound"});
     run.TapWidget("UI/Leave For The Next Scene");
     ASSERT_TRUE(run.WaitForSceneAfter(2));
 }
@@ -241,6 +291,7 @@ std::vector<std::pair<int, int>> TowerSolution() {
 void PlayTower(ChapterRun& run) {
     run.Frames(2);
     ExpectRecognisable(run, "tower", {"hero", "Tower", "UI/InventoryBar", "UI/ExitButton"});
+    ASSERT_TRUE(Collect(run, {-3.8f, 0.4f}, 4)) << "before the solved tower leaves the scene";
     auto& close = run.Get<MiniSceneController>("MiniScene");
     run.TapWorld({-1, 2});
     ASSERT_TRUE(run.FramesUntil([&] { return close.Enabled(); }, 600));
@@ -256,6 +307,7 @@ void PlayTower(ChapterRun& run) {
         run.Seconds(0.55f);  // presses are blocked for half a second
     }
     EXPECT_TRUE(run.Get<HanoiMiniScene>("MiniScene").IsSolved);
+    ExpectHeard(run, {"scene_music", "HanoiSounds"});
     ASSERT_TRUE(run.WaitForSceneAfter(3));
 }
 
@@ -287,6 +339,7 @@ void PlayCrates(ChapterRun& run) {
     run.Frames(2);
     ExpectRecognisable(run, "crates",
                        {"hero", "Crate West", "Door", "UI/InventoryBar", "UI/ExitButton"});
+    ASSERT_TRUE(Collect(run, {-0.5f, 0.4f}, 5));
     run.TapWorld({-4, 0.9f});
     run.Seconds(6);
     run.TapWorld({3, 2.4f});
@@ -297,6 +350,7 @@ void PlayCrates(ChapterRun& run) {
     run.TapWorld({8.3f, 5});
     run.Seconds(8);
     EXPECT_FALSE(Items(run).InInventory("Key")) << "the key opened the door";
+    ExpectHeard(run, {"scene_music", "step"});
     run.TapWorld({8.3f, 5});
     ASSERT_TRUE(run.WaitForSceneAfter(4));
 }
@@ -310,6 +364,7 @@ void PlayRiver(ChapterRun& run) {
     auto wanted = [&] {
         return logic.CurrentRaftElement() ? logic.CurrentRaftElement()->Index : -1;
     };
+    ASSERT_TRUE(Collect(run, {-5.7f, 0.4f}, 6));
     ASSERT_TRUE(Take(run, {-7, 0.3f}, "Halberd"));
     run.Tap(IconOf(run, "Halberd"));
     run.Frames(2);
@@ -341,6 +396,7 @@ void PlayRiver(ChapterRun& run) {
     run.TapWorld({-2, 0.3f});
     ASSERT_TRUE(run.FramesUntil([&] { return logic.HasOar(); }, 900));
     run.Seconds(2);
+    ExpectHeard(run, {"scene_music", "forest_ambience", "HammerTheNailsSound"});
     run.TapWorld({2.8f, -0.2f});
     ASSERT_TRUE(run.WaitForSceneAfter(kRiver, 60));
 }
@@ -355,6 +411,22 @@ void PlayPlaceholder(ChapterRun& run, int index) {
     ASSERT_TRUE(run.WaitForSceneAfter(index));
 }
 
+// All seven herbs found: the herb goes into the potion, the companion is helped through, and the
+// good ending shows.
+void PlayGoodEnding(ChapterRun& run) {
+    run.Frames(2);
+    ExpectRecognisable(run, "ending", {"UI/Potion/Put Herb In Button", "UI/Potion/Drink Button"});
+    run.TapWidget("UI/Potion/Put Herb In Button");
+    run.Frames(2);
+    run.TapWidget("UI/Potion With Herb/Drink Button");
+    run.Seconds(1.5f);
+    run.TapWidget("UI/True Path/Help Button");
+    run.Seconds(5);
+    ASSERT_NE(run.World().Find("Good Ending"), nullptr);
+    EXPECT_EQ(run.World().Find("Bad Ending"), nullptr);
+    ExpectRecognisable(run, "good_ending", {"Good Ending/Main Menu Button"});
+}
+
 void PlayBadEnding(ChapterRun& run) {
     run.Frames(2);
     ExpectRecognisable(run, "ending", {"UI/Potion/Drink Button"});
@@ -364,7 +436,7 @@ void PlayBadEnding(ChapterRun& run) {
     ExpectRecognisable(run, "bad_ending", {"Bad Ending/Main Menu Button"});
 }
 
-TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
+TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheGoodEnding) {
     const test::ScratchDir dir("playthrough");
     const fs::path save = dir / "save";
     ChapterRun run(save);
@@ -372,26 +444,29 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheEnding) {
     ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(run));
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 1, achievements));
     ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(run));
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 2, achievements));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 2, achievements, {0, 1}));
     ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(run));
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 3, achievements));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 3, achievements, {0, 1, 2, 3}));
     ASSERT_NO_FATAL_FAILURE(PlayTower(run));
     achievements[static_cast<size_t>(Achievement::Tower)] = true;
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 4, achievements));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, 4, achievements, {0, 1, 2, 3, 4}));
     ASSERT_NO_FATAL_FAILURE(PlayCrates(run));
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kRiver, achievements));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kRiver, achievements, {0, 1, 2, 3, 4, 5}));
     ASSERT_NO_FATAL_FAILURE(PlayRiver(run));
+    achievements[static_cast<size_t>(Achievement::Absinthium)] = true;
+    const std::set<int> herbs = {0, 1, 2, 3, 4, 5, 6};
     for (int index = kRiver + 1; index < kLastScene; ++index) {
-        ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, index, achievements));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, index, achievements, herbs));
         ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index));
     }
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, achievements));
-    ASSERT_NO_FATAL_FAILURE(PlayBadEnding(run));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, achievements, herbs));
+    ASSERT_NO_FATAL_FAILURE(PlayGoodEnding(run));
     const auto progress = run.SavedProgress();
     ASSERT_TRUE(progress);
-    EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
+    EXPECT_TRUE(progress->Achievements.at(static_cast<size_t>(Achievement::TrueEnd)));
+    EXPECT_FALSE(progress->Achievements.at(static_cast<size_t>(Achievement::FakeEnd)));
 
-    run.TapWidget("Bad Ending/Main Menu Button");
+    run.TapWidget("Good Ending/Main Menu Button");
     ASSERT_TRUE(run.WaitForSceneAfter(kLastScene));
     EXPECT_EQ(run.ActiveIndex(), 0);
     const auto after = run.SavedProgress();
@@ -463,7 +538,7 @@ TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
         ASSERT_NO_FATAL_FAILURE(LeaveMenuForANewGame(first));
         ASSERT_NO_FATAL_FAILURE(PlayWalkingDemo(first));
         ASSERT_NO_FATAL_FAILURE(PlayCameraDemo(first));
-        ASSERT_NO_FATAL_FAILURE(ExpectSaved(first, 3, NoAchievements()));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(first, 3, NoAchievements(), {0, 1, 2, 3}));
     }
     glm::vec2 continueAt;
     {
@@ -476,7 +551,7 @@ TEST(ChapterPlaythrough, ContinueAfterARestartResumesTheLastVisitedScene) {
         continueAt = restarted.WidgetCentre("Continue");
         restarted.Tap(continueAt);
         ASSERT_TRUE(restarted.WaitForSceneAfter(0));
-        ASSERT_NO_FATAL_FAILURE(ExpectSaved(restarted, 3, NoAchievements()));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(restarted, 3, NoAchievements(), {0, 1, 2, 3}));
     }
     program.Script("wait 15\ntap " + std::to_string(static_cast<int>(continueAt.x)) + " " +
                    std::to_string(static_cast<int>(continueAt.y)) + "\nwait 4\n");

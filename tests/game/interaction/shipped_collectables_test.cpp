@@ -77,10 +77,6 @@ struct LastScene {
     }
 };
 
-// Ids that another scene of the chapter brings and that may not be in this data yet: they are
-// checked where they lie but not demanded. Empty once every scene has its collectables.
-const std::set<int> kNotShippedYet = {2, 3};
-
 // Every index of the scene list, menu first: one system from the menu on, and each collectable id
 // handed out once in the whole chapter, findable on a fresh save and collected by its own binding.
 // A missing or doubled id would make the true ending impossible.
@@ -117,10 +113,8 @@ TEST(ShippedCollectables, EachIdOfTheChapterLiesOnceAndItsBindingCollectsIt) {
             EXPECT_TRUE(system->IsCollectableExists(id)) << "taking it does not collect it";
         }
     }
-    for (int id = 0; id < CollectableSystem::kCollectableCount; ++id) {
-        if (kNotShippedYet.count(id)) continue;
+    for (int id = 0; id < CollectableSystem::kCollectableCount; ++id)
         EXPECT_EQ(foundIn.count(id), 1u) << "no scene holds " << id;
-    }
 }
 
 // The map opened in a game scene marks the herbs found so far, and nothing else.

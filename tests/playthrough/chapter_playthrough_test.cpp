@@ -264,6 +264,7 @@ void PlayCameraDemo(ChapterRun& run) {
     run.Seconds(1);
     EXPECT_GT(camera.Position().x, before) << "a swipe to the left shows the east";
     ASSERT_GE(camera.Position().x, 7.3f) << "the ledge is out of sight";
+    ExpectRecognisable(run, "camera_east", {"Ledge Crumbling End", "Checkpoint Flag"});
     run.TapWorld({15.8f, 2.85f});
     ASSERT_TRUE(run.FramesUntil([&] { return death.RestartRunning(); }, 60 * 10))
         << "the crumbling ledge kills the hero";

@@ -307,8 +307,9 @@ bool DryfowanieSceneLogic::HoldsOar() const {
     return inventory && inventory->InInventory("Oar");
 }
 
-// The building spot closes its area when the hero starts hammering; the hammering animation calls
-// ConstructRaft, and a hero without one builds when the hammering would be done.
+// The building spot closes its area when the hero starts hammering; his blow starts the spot's
+// building animation, which calls ConstructRaft (RaftHelper). A hero without a hammering
+// animation builds when the hammering would be done.
 void DryfowanieSceneLogic::BuildWithoutAnimation() {
     vg::SceneObject* spot = GetWorld().Find(kBuildingSpot);
     const auto* area = spot ? spot->GetComponent<vg::BoxCollider2D>() : nullptr;

@@ -18,8 +18,8 @@ class RopeKnife : public UsableItem {
     void Use() override;
 };
 
-// Whether the hero's animator has an animation for `trigger`; the placeholder hero has none for
-// the river's swings and hammering, so the scene calls their events itself.
+// Whether the hero's animator has an animation for `trigger`; where he has none (the river's
+// swings), the scene calls its events itself.
 bool HeroAnimates(vg::World& world, const std::string& trigger);
 
 }  // namespace veldgrim

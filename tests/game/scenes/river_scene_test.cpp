@@ -259,8 +259,10 @@ TEST_F(RiverSceneTest, TheBuildingSpotAsksThisSceneWhetherTheRaftIsReady) {
     ASSERT_TRUE(run.Get<vg::BoxCollider2D>("ScenePart").Enabled());
     spot.Use();
     EXPECT_FALSE(Items().InInventory("Hammer"));
-    // The placeholder hero has no hammering animation: the raft is built when it would end.
-    run.Seconds(2.2f);
+    // The hero hammers; his blow starts the spot's building animation, whose end builds the raft.
+    run.Seconds(1.0f);
+    EXPECT_FALSE(Logic().IsRaftConstructed()) << "built before the hammer fell";
+    run.Seconds(2.5f);
     EXPECT_TRUE(Logic().IsRaftConstructed());
 }
 

@@ -308,6 +308,9 @@ void PlayTower(ChapterRun& run) {
         run.Seconds(0.55f);  // presses are blocked for half a second
     }
     EXPECT_TRUE(run.Get<HanoiMiniScene>("MiniScene").IsSolved);
+    EXPECT_TRUE(run.FramesUntil(
+        [&] { return run.Object("Gate").GetTransform().Position().y > 2.3f; }, 60 * 3))
+        << "the gate rises";
     ExpectHeard(run, {"scene_music", "HanoiSounds"});
     ASSERT_TRUE(run.WaitForSceneAfter(3));
 }

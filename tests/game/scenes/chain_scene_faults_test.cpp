@@ -1,0 +1,134 @@
+// Faults a player met in the shipped tower, crate room and river scenes, each played in-process
+// on the real data: what must be seen stays on screen at every screen shape, a ledge item cannot
+// be taken from the ground, and the river bank lies under the hero's walk.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_manager.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/puzzles/mini_scene_controller.hpp"
+#include "game/walking/path_mover.hpp"
+#include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace veldgrim {
+namespace {
+
+using test::ChapterRun;
+
+constexpr int kTower = 3;
+constexpr int kCrates = 4;
+constexpr int kRiver = 5;
+
+void LoadScene(ChapterRun& run, int index, glm::ivec2 screen = {1280, 720}) {
+    run.World().App().SetScreenSize(screen);
+    std::string error;
+    ASSERT_TRUE(run.World().Scenes().LoadSceneNow(index, &error)) << error;
+    run.Frames(2);
+}
+
+// Whether the whole of what the object draws lies inside the screen, seen through `camera`.
+::testing::AssertionResult OnScreen(ChapterRun& run, const vg::Camera& camera,
+                                    const std::string& path) {
+    vg::SceneObject* object = path == "hero" ? run.Hero() : run.Find(path);
+    if (!object) return ::testing::AssertionFailure() << "no " << path;
+    const glm::ivec2 size = run.World().App().ScreenSize();
+    vg::Bounds box{object->GetTransform().Position(), glm::vec3(0)};
+    for (const vg::SpriteRenderer* sprite : object->GetComponentsInChildren<vg::SpriteRenderer>())
+        if (sprite->Enabled()) box = sprite->GetBounds();
+    for (const glm::vec3 corner : {box.Min(), box.Max()}) {
+        const glm::vec3 at = camera.WorldToScreenPoint(corner);
+        if (at.x < 0 || at.x > size.x || at.y < 0 || at.y > size.y)
+            return ::testing::AssertionFailure()
+                   << path << " reaches " << at.x << "," << at.y << " on a " << size.x << "x"
+                   << size.y << " screen";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct ShapeCase {
+    int scene;
+    std::vector<std::string> seen;
+};
+
+// On a screen narrower than the scenes were laid out for, the hero, the items and the way out
+// used to fall off the sides; on any shape the whole designed view shows, barred if need be.
+TEST(ChainSceneFaults, WhatThePlayerNeedsIsOnScreenAtEveryShape) {
+    const std::vector<ShapeCase> cases = {
+        {kTower, {"hero", "Tower", "Gate", "Herb 4"}},
+        {kCrates, {"hero", "Crate West", "Crate East", "Key", "Door", "Herb 5"}},
+        {kRiver, {"hero", "Halberd", "Oar", "Raft", "Herb 6"}},
+    };
+    const std::vector<glm::ivec2> screens = {{960, 720}, {1280, 720}, {1440, 720}, {960, 540}};
+    for (const ShapeCase& c : cases) {
+        for (const glm::ivec2 screen : screens) {
+            SCOPED_TRACE("scene " + std::to_string(c.scene) + " at " + std::to_string(screen.x) +
+                         "x" + std::to_string(screen.y));
+            const test::ScratchDir dir("chain-faults");
+            ChapterRun run(dir / "save");
+            ASSERT_NO_FATAL_FAILURE(LoadScene(run, c.scene, screen));
+            const vg::Camera* camera = vg::Camera::Main(run.World());
+            ASSERT_NE(camera, nullptr);
+            for (const std::string& path : c.seen)
+                EXPECT_TRUE(OnScreen(run, *camera, path));
+        }
+    }
+}
+
+// The tower's close-up has a camera of its own: its three sticks and the way back out show on a
+// 4:3 screen too.
+TEST(ChainSceneFaults, TheTowerCloseUpFitsANarrowScreen) {
+    const test::ScratchDir dir("chain-faults");
+    ChapterRun run(dir / "save");
+    ASSERT_NO_FATAL_FAILURE(LoadScene(run, kTower, {960, 720}));
+    auto& close = run.Get<MiniSceneController>("MiniScene");
+    run.TapWorld({-1, 2});
+    ASSERT_TRUE(run.FramesUntil([&] { return close.Enabled(); }, 600));
+    const auto& camera = run.Get<vg::Camera>("Tower Close Camera");
+    for (const char* path : {"MiniScene/Stick 0", "MiniScene/Stick 2", "MiniScene/Leave"})
+        EXPECT_TRUE(OnScreen(run, camera, path));
+}
+
+// The crates stacked the wrong way round (east on west) do not reach the ledge. A tap on the key
+// up there used to walk the hero under it on the ground and hand him the key all the same.
+TEST(ChainSceneFaults, TheLedgeKeyCannotBeTakenFromTheGround) {
+    const test::ScratchDir dir("chain-faults");
+    ChapterRun run(dir / "save");
+    ASSERT_NO_FATAL_FAILURE(LoadScene(run, kCrates));
+    auto& hero = *run.Hero()->GetComponent<PathMover>();
+    auto& crate = run.Object("Crate East");
+    run.TapWorld({3, 0.9f});
+    ASSERT_TRUE(run.FramesUntil([&] { return hero.HeldItem.Get() != nullptr; }, 60 * 8));
+    run.Seconds(2);  // the lift ends before the hero takes another tap
+    run.TapWorld({-4, 2.4f});
+    ASSERT_TRUE(run.FramesUntil([&] { return !hero.HeldItem.Get(); }, 60 * 8));
+    run.Seconds(1);
+    ASSERT_GT(crate.GetTransform().Position().y, 1.5f) << "the east crate sits on the west one";
+
+    run.TapWorld({7.5f, 4.3f});
+    run.Seconds(8);
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Key"));
+    EXPECT_TRUE(run.Object("Key").ActiveInHierarchy()) << "the key still lies on the ledge";
+    EXPECT_LT(hero.GetTransform().Position().y, 0.5f) << "the hero stayed on the ground";
+}
+
+// The hero walks the bank from one end of its edge to the other; the bank's ground used to stop
+// well short of the raft, leaving him walking over the water.
+TEST(ChainSceneFaults, TheRiverBankLiesUnderTheHerosWholeWalk) {
+    const test::ScratchDir dir("chain-faults");
+    ChapterRun run(dir / "save");
+    ASSERT_NO_FATAL_FAILURE(LoadScene(run, kRiver));
+    const vg::Bounds bank = run.Get<vg::SpriteRenderer>("Bank").GetBounds();
+    for (const char* end : {"wp.a", "wp.b"}) {
+        const float x = run.Object(end).GetTransform().Position().x;
+        EXPECT_LE(bank.Min().x, x) << end;
+        EXPECT_GE(bank.Max().x, x) << end;
+    }
+}
+
+}  // namespace
+}  // namespace veldgrim

@@ -124,8 +124,10 @@ void DrawQuad(Surface& target, const IntRect& clip, const ScreenQuad& quad, cons
 
     uint32_t flat = Shade(0xffffffffu, shade);
     int tw = texture ? src.width : 1, th = texture ? src.height : 1;
-    // Texel coordinates step in 16.16 fixed point along a row; 64 bits leave room for any scale.
-    constexpr double kOne = 65536.0;
+    // Texel coordinates step in 32.32 fixed point along a row: a 16-bit fraction rounded the
+    // step enough that a one-texel fill across a wide screen ended short of its right edge.
+    constexpr int kFraction = 32;
+    constexpr double kOne = 4294967296.0;
     int64_t du = std::llround(double(is_x) * tw * kOne);
     int64_t dv = std::llround(double(it_x) * th * kOne);
     for (int y = y0; y < y1; ++y) {
@@ -140,7 +142,7 @@ void DrawQuad(Surface& target, const IntRect& clip, const ScreenQuad& quad, cons
         uint32_t* row = target.Row(y) + x0;
         for (int k = k0; k <= k1; ++k, u += du, v += dv) {
             // Inside the quad exactly when the texel is inside the source rectangle.
-            uint64_t iu = uint64_t(u >> 16), iv = uint64_t(v >> 16);
+            uint64_t iu = uint64_t(u >> kFraction), iv = uint64_t(v >> kFraction);
             if (iu >= uint64_t(tw) || iv >= uint64_t(th)) continue;
             if (!texture) {
                 Blend(row[k], flat);

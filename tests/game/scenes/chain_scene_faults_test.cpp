@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/walking/path_mover.hpp"
@@ -23,6 +24,7 @@ using test::ChapterRun;
 constexpr int kTower = 3;
 constexpr int kCrates = 4;
 constexpr int kRiver = 5;
+constexpr int kPlaceholder = 6;
 
 void LoadScene(ChapterRun& run, int index, glm::ivec2 screen = {1280, 720}) {
     run.World().App().SetScreenSize(screen);
@@ -127,6 +129,29 @@ TEST(ChainSceneFaults, TheRiverBankLiesUnderTheHerosWholeWalk) {
         const float x = run.Object(end).GetTransform().Position().x;
         EXPECT_LE(bank.Min().x, x) << end;
         EXPECT_GE(bank.Max().x, x) << end;
+    }
+}
+
+// The panel behind a placeholder's buttons frames all three; it used to be a small box peeking
+// out between the first two.
+TEST(ChainSceneFaults, ThePlaceholderPanelFramesItsButtons) {
+    const test::ScratchDir dir("chain-faults");
+    ChapterRun run(dir / "save");
+    ASSERT_NO_FATAL_FAILURE(LoadScene(run, kPlaceholder, {960, 720}));
+    const vg::Camera* camera = vg::Camera::Main(run.World());
+    ASSERT_NE(camera, nullptr);
+    const vg::Bounds panel = run.Get<vg::SpriteRenderer>("Not yet built").GetBounds();
+    const glm::vec3 a = camera->WorldToScreenPoint(panel.Min());
+    const glm::vec3 b = camera->WorldToScreenPoint(panel.Max());
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    for (const char* button : {"Next Scene Button", "Last Scene Button", "Main Menu Button"}) {
+        SCOPED_TRACE(button);
+        const vg::ScreenRectF r =
+            run.Get<vg::RectTransform>(std::string("Placeholder Canvas/") + button).ScreenBounds();
+        EXPECT_LT(lo.x, r.x);
+        EXPECT_LT(lo.y, r.y);
+        EXPECT_GT(hi.x, r.x + r.width);
+        EXPECT_GT(hi.y, r.y + r.height);
     }
 }
 

@@ -30,6 +30,9 @@ SlotForHeldItem::Ground SlotForHeldItem::FindGround() const {
     for (int step = 0; step < kMaxStackSearch; ++step) {
         Log::Print("LOOP", &Object());
         const HoldableItem* item = p->GetComponentInChildren<HoldableItem>(true);
+        // A slot whose parent is a part of an item (the walkable top of a crate) rests on the
+        // item that part belongs to.
+        if (!item) item = p->GetComponentInParent<HoldableItem>(true);
         const SlotForHeldItem* under = item ? item->Slot.Get() : nullptr;
         if (!under) return {};
         if (under->GroundSlot) return {under, item};

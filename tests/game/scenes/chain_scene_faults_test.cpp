@@ -118,6 +118,32 @@ TEST(ChainSceneFaults, TheLedgeKeyCannotBeTakenFromTheGround) {
     EXPECT_LT(hero.GetTransform().Position().y, 0.5f) << "the hero stayed on the ground";
 }
 
+// Standing on the stack, the hero lifts the top crate from the ground by the stack, then walks on;
+// he used to stop halfway down the lower crate's side and hang there with the crate.
+TEST(ChainSceneFaults, TheTopCrateIsLiftedFromTheGroundAndTheHeroWalksOn) {
+    const test::ScratchDir dir("chain-faults");
+    ChapterRun run(dir / "save");
+    ASSERT_NO_FATAL_FAILURE(LoadScene(run, kCrates));
+    auto& hero = *run.Hero()->GetComponent<PathMover>();
+    auto& crate = run.Object("Crate West");
+    run.TapWorld({-4, 0.9f});
+    run.Seconds(6);
+    run.TapWorld({3, 2.4f});
+    run.Seconds(6);
+    ASSERT_GT(crate.GetTransform().Position().y, 1.5f) << "the west crate sits on the east one";
+    run.TapWorld({3, 4.5f});
+    run.Seconds(4);
+    ASSERT_GT(hero.GetTransform().Position().y, 1.5f) << "the hero climbed the stack";
+
+    run.TapWorld({3, 2.9f});
+    ASSERT_TRUE(run.FramesUntil([&] { return hero.HeldItem.Get() == &crate; }, 60 * 8));
+    EXPECT_FLOAT_EQ(hero.GetTransform().Position().y, 0.0f);
+    run.Seconds(2);
+    run.TapWorld({-2, 0.3f});
+    run.Seconds(5);
+    EXPECT_NEAR(hero.GetTransform().Position().x, -2.0f, 0.05f) << "the hero walked on";
+}
+
 // The hero walks the bank from one end of its edge to the other; the bank's ground used to stop
 // well short of the raft, leaving him walking over the water.
 TEST(ChainSceneFaults, TheRiverBankLiesUnderTheHerosWholeWalk) {

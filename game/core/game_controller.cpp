@@ -84,7 +84,11 @@ void GameController::Awake() {
     app.SetMultiTouchEnabled(false);
     app.SetSleepAllowed(false);
 
-    if (UIController* ui = SceneUIController(world)) ui->Initialize();
+    UIController* ui = SceneUIController(world);
+    if (ui) ui->Initialize();
+    // The menu loads the saved game; a run that starts in a level (the testers' and development
+    // entry points) must load it too, or its first save replaces the stored progress.
+    if (!ui || !ui->MainMenu) LoadGame();
 
     if (app.IsDevelopmentBuild()) TimeScaleController::Instance();
 }

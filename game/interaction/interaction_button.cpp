@@ -10,6 +10,7 @@
 #include "engine/tween/widget_tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/audio/audio_controller.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/core/helpers/cooldown.hpp"
@@ -97,6 +98,16 @@ vg::TweenHandle FadeAlpha(vg::Graphic& picture, float alpha, float seconds) {
 
 }  // namespace
 
+vg::TweenHandle InteractionButton::FadeTo(float alpha, float seconds) {
+    vg::TweenHandle fade;
+    vg::Graphic* picture = FadedPicture();
+    if (picture) fade = FadeAlpha(*picture, alpha, seconds);
+    // A caption left alone would float on its own where the faded button was.
+    for (vg::Text* caption : Object().GetComponentsInChildren<vg::Text>(true))
+        if (caption != picture) FadeAlpha(*caption, alpha, seconds);
+    return fade;
+}
+
 void InteractionButton::SetInteractable(bool interactable) {
     if (vg::Button* button = Button()) button->SetInteractable(interactable);
 }
@@ -104,7 +115,7 @@ void InteractionButton::SetInteractable(bool interactable) {
 vg::Routine InteractionButton::InteractStep() {
     SetInteractable(false);
     if (GameController* controller = GameController::Instance()) controller->HighlightSprites();
-    if (vg::Graphic* picture = FadedPicture()) FadeAlpha(*picture, 0, kFadeSeconds);
+    FadeTo(0, kFadeSeconds);
     co_await vg::NextFrame{};
     if (vg::Animator* animator = _Animator.Get()) animator->SetTrigger("Trigger");
 }
@@ -115,14 +126,12 @@ void InteractionButton::OnCooldownEnded() {
         return;
     }
     // No routine runs on an inactive object: the picture comes back within a frame.
-    if (vg::Graphic* picture = FadedPicture())
-        FadeAlpha(*picture, 1, GetWorld().GetTime().unscaledDeltaTime);
+    FadeTo(1, GetWorld().GetTime().unscaledDeltaTime);
     SetInteractable(true);
 }
 
 vg::Routine InteractionButton::FadeIn() {
-    vg::TweenHandle fade;
-    if (vg::Graphic* picture = FadedPicture()) fade = FadeAlpha(*picture, 1, kFadeSeconds);
+    const vg::TweenHandle fade = FadeTo(1, kFadeSeconds);
     // A named awaiter: GCC 12 frees a temporary one with a capturing lambda twice.
     vg::WaitUntil faded{[fade] { return !fade.IsActive(); }};
     co_await faded;

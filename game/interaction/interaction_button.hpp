@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/tween/tween_handle.hpp"
 
 namespace vg {
 class Animator;
@@ -48,6 +49,8 @@ class InteractionButton : public vg::Component {
     void OnCooldownEnded();
     // The picture the button fades: its target graphic, else the image.
     vg::Graphic* FadedPicture();
+    // Fades the picture and the captions on it; the handle is the picture's fade.
+    vg::TweenHandle FadeTo(float alpha, float seconds);
     // Length of a clip of the button's animator controller; 0 when it has none by that name.
     float ClipLength(const std::string& clip) const;
     void SetInteractable(bool interactable);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/scene_manager.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/interaction/interaction_button.hpp"
 #include "tests/playthrough/chapter_run.hpp"
@@ -34,6 +36,31 @@ TEST(HintButtonFaults, TheCaptionFadesAndReturnsWithTheButton) {
     run.Seconds(62);  // the cooldown, then the fade back in
     EXPECT_FLOAT_EQ(picture.Color.a, 1.0f);
     EXPECT_FLOAT_EQ(caption.Color.a, 1.0f);
+}
+
+// The caption sits inside the round button in every language; the Polish word ran over its rim.
+TEST(HintButtonFaults, TheCaptionFitsInsideTheRoundButtonInEveryLanguage) {
+    for (const char* language : {"English", "Polish"}) {
+        for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(960, 540)}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(screen.x));
+            const test::ScratchDir dir("hint-button");
+            test::ChapterRun run(dir / "save");
+            run.World().App().SetScreenSize(screen);
+            std::string error;
+            ASSERT_TRUE(run.World().Scenes().LoadSceneNow(kCrates, &error)) << error;
+            run.Frames(2);
+            ASSERT_TRUE(run.World().Service<vg::Localization>()->SetLanguage(language));
+            run.Frames(2);
+            const auto& caption = run.Get<vg::Text>("UI/HighlightButton/Label");
+            const auto picture = caption.Picture();
+            ASSERT_TRUE(picture);
+            const float button =
+                run.Get<vg::RectTransform>("UI/HighlightButton").ScreenBounds().width;
+            // The rim of the circle takes the outer tenth on each side.
+            EXPECT_LE(static_cast<float>(picture->Width()), 0.8f * button)
+                << "\"" << caption.Content << "\"";
+        }
+    }
 }
 
 }  // namespace

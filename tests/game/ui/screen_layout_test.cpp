@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/surface.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/map_scene_logic.hpp"
 #include "tests/game/ui/ui_scene.hpp"
 
 namespace veldgrim {
@@ -186,6 +189,28 @@ TEST(ScreenLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);
     ASSERT_NO_FATAL_FAILURE(StartIn(ui, 2));
     ExpectTidy(ui, "camera demo");
+}
+
+// The map's camera is sized when the menu starts: each screen shape is a run of its own.
+TEST(ScreenLayout, TheMapShowsTheWholeParchmentAtEveryScreenShape) {
+    for (glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        UiWorld ui("en", VELDGRIM_DATA_DIR);
+        ui.World().App().SetScreenSize(size);
+        ASSERT_TRUE(ui.World().Scenes().LoadSceneNow(0));
+        ui.Seconds(15);
+        TapWidget(ui, "Map");
+        ui.Seconds(6);
+        MapSceneLogic* map = MapSceneLogic::Instance();
+        ASSERT_TRUE(map && map->IsVisible());
+        const vg::Camera& camera = *map->Camera;
+        const vg::Bounds parchment = ui.Get<vg::SpriteRenderer>("Parchment").GetBounds();
+        for (glm::vec3 corner : {parchment.Min(), parchment.Max()}) {
+            const glm::vec3 v = camera.WorldToViewportPoint(corner);
+            EXPECT_TRUE(v.x >= -0.001f && v.x <= 1.001f && v.y >= -0.001f && v.y <= 1.001f)
+                << "a parchment corner lies outside the view at (" << v.x << ", " << v.y << ")";
+        }
+    }
 }
 
 }  // namespace

@@ -132,13 +132,18 @@ void ExpectTidy(UiWorld& ui, const std::string& state) {
     ui.Frame();
 }
 
-// Every panel of the main menu, with a save so that both Continue and New game show.
-TEST(ScreenLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
-    UiWorld ui("en", VELDGRIM_DATA_DIR);
+// Every panel of the main menu in each text language, with a save so that both Continue and
+// New game show.
+class MenuLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
+    UiWorld ui(GetParam(), VELDGRIM_DATA_DIR);
     test::StoreProgress(ui, 2);
     ASSERT_TRUE(ui.World().Scenes().LoadSceneNow(0));
     ui.Seconds(15);  // past the splash screens
     ASSERT_TRUE(ui.Active("Continue"));
+    ASSERT_EQ(ui.Localization().CurrentLanguage(),
+              GetParam() == std::string("pl") ? "Polish" : "English");
     ExpectTidy(ui, "menu");
 
     TapWidget(ui, "Settings");
@@ -165,6 +170,8 @@ TEST(ScreenLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     ui.Seconds(2.2f);
     EXPECT_TRUE(ui.Active("SidePanel"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout, ::testing::Values("en", "pl"));
 
 // A running game in the shipped scene `index`, a moment after it started.
 void StartIn(UiWorld& ui, int index) {

@@ -190,6 +190,14 @@ TEST(ScreenLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
     TapWidget(ui, "Pause Settings");
     ASSERT_TRUE(ui.Active("SettingsPanel"));
     ExpectTidy(ui, "pause settings");
+    // The pause's caption stays above the settings panel opened under it.
+    for (glm::ivec2 size : kScreens) {
+        ui.World().App().SetScreenSize(size);
+        ui.Frame();
+        EXPECT_FALSE(Overlap(ui.Get<vg::RectTransform>("PausedText").ScreenBounds(),
+                             ui.Get<vg::RectTransform>("SettingsPanel").ScreenBounds()))
+            << size.x << "x" << size.y;
+    }
 }
 
 TEST(ScreenLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {

@@ -132,6 +132,8 @@ void ExpectTidy(UiWorld& ui, const std::string& state) {
     ui.Frame();
 }
 
+std::string LanguageOf(const std::string& code) { return code == "pl" ? "Polish" : "English"; }
+
 // Every panel of the main menu in each text language, with a save so that both Continue and
 // New game show.
 class MenuLayout : public ::testing::TestWithParam<const char*> {};
@@ -142,8 +144,7 @@ TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     ASSERT_TRUE(ui.World().Scenes().LoadSceneNow(0));
     ui.Seconds(15);  // past the splash screens
     ASSERT_TRUE(ui.Active("Continue"));
-    ASSERT_EQ(ui.Localization().CurrentLanguage(),
-              GetParam() == std::string("pl") ? "Polish" : "English");
+    ASSERT_EQ(ui.Localization().CurrentLanguage(), LanguageOf(GetParam()));
     ExpectTidy(ui, "menu");
 
     TapWidget(ui, "Settings");
@@ -180,9 +181,12 @@ void StartIn(UiWorld& ui, int index) {
     ui.Seconds(2);
 }
 
-TEST(ScreenLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
-    UiWorld ui("en", VELDGRIM_DATA_DIR);
+class GameLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
+    UiWorld ui(GetParam(), VELDGRIM_DATA_DIR);
     ASSERT_NO_FATAL_FAILURE(StartIn(ui, 1));
+    ASSERT_EQ(ui.Localization().CurrentLanguage(), LanguageOf(GetParam()));
     ExpectTidy(ui, "walking demo");
     ui.Key("Escape");
     ASSERT_TRUE(ui.Active("PausePanel"));
@@ -199,6 +203,8 @@ TEST(ScreenLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
             << size.x << "x" << size.y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout, ::testing::Values("en", "pl"));
 
 TEST(ScreenLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);

@@ -4,8 +4,10 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/fields.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "game/audio/audio_levels.hpp"
+#include "game/audio/fade_in_after_special_music.hpp"
 #include "game/audio/random_sound_control.hpp"
 
 namespace veldgrim {
@@ -74,14 +76,30 @@ void AudioController::MakeRandomSound(const std::string& sound, const std::strin
     if (AudioController* controller = Instance()) controller->PlaySoundRandom(sound, list);
 }
 
+void AudioController::ApplyEffectsLevel() const {
+    // Not only the objects tagged "Sound": the scene's fade-in gave every untagged source (the
+    // hero's footsteps, the ambience, the interface's clicks) the effects level too, and a
+    // switch left out of them would keep them at the level the scene started with.
+    // Sounds that outlive scenes and music waiting for the special music keep their own level,
+    // as they do at the fade-in.
+    const float level = EffectsLevel(Settings());
+    for (vg::AudioSource* source : GetWorld().FindObjectsOfType<vg::AudioSource>(true)) {
+        const vg::SceneObject& object = source->Object();
+        const vg::Scene* scene = object.GetScene();
+        const bool ownLevel = (scene && scene->persistent) ||
+                              object.GetComponent<FadeInAfterSpecialMusic>() != nullptr;
+        if (object.CompareTag("Sound") || (IsEffect(*source) && !ownLevel)) source->Volume = level;
+    }
+}
+
 void AudioController::SetSounds(bool state) {
     Settings().SetSoundFXOn(state);
-    ApplyToTagged("Sound", EffectsLevel(Settings()));
+    ApplyEffectsLevel();
 }
 
 void AudioController::SetSoundVolume(float soundVolume) {
     Settings().SetSoundVolume(soundVolume);
-    ApplyToTagged("Sound", EffectsLevel(Settings()));
+    ApplyEffectsLevel();
 }
 
 void AudioController::SetSoundsMenu(bool state) {

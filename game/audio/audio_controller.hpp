@@ -49,6 +49,7 @@ class AudioController : public SceneSingleton<AudioController> {
   private:
     vg::AudioSource* Source(const std::string& name) const;
     void ApplyToTagged(const char* tag, float volume) const;
+    void ApplyEffectsLevel() const;
 };
 
 }  // namespace veldgrim

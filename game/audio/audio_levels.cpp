@@ -25,6 +25,11 @@ float LevelForTag(const GameState& state, const vg::AudioSource& source) {
     return EffectsLevel(state);
 }
 
+bool IsEffect(const vg::AudioSource& source) {
+    const vg::SceneObject& object = source.Object();
+    return !object.CompareTag("Music") && !object.CompareTag("Speech");
+}
+
 GameState& AudioSettings() {
     if (GameController* controller = GameController::Instance()) return controller->GetGameState();
     // Only while the application quits: sounds still asked for then play at the defaults.

@@ -15,6 +15,7 @@ float SpeechLevel(const GameState& state);
 
 // The level of a source by its object's tag: "Music", "Speech", anything else an effect.
 float LevelForTag(const GameState& state, const vg::AudioSource& source);
+bool IsEffect(const vg::AudioSource& source);
 
 // The state of the persistent game controller (made on first use).
 GameState& AudioSettings();

@@ -68,6 +68,9 @@ void CollectableItem::Awake() {
 }
 
 void CollectableItem::Start() {
+    // The game controller brings the system along; a scene without an interface of its own
+    // (started directly, not from the menu) may reach its herbs before anything made it.
+    GameController::Instance();
     CollectableSystem* system = CollectableSystem::Instance();
     if (!system || !GetWorld().Find(CollectableSystem::kObjectName)) {
         Object().SetActive(false);

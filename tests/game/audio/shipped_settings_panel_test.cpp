@@ -148,8 +148,12 @@ TEST_F(ShippedSettingsPanelTest, TheSettingsRowsFitThePanelAtEveryAspect) {
 TEST_F(ShippedSettingsPanelTest, TheOpenSettingsPanelCoversTheMenuBehindIt) {
     GameLaunch game(Launch());
     game.World().App().SetScreenSize({960, 720});
-    OpenSettings(game);
-    Tap(game, "Walk Demo Button");
+    game.Seconds(15);
+    // The demo corner goes with the column; a tap where it stood reaches nothing behind the panel.
+    const vg::ScreenRectF demo = game.Get<vg::RectTransform>("Walk Demo Button").ScreenBounds();
+    Tap(game, "Settings");
+    ASSERT_NE(game.World().Find("SettingsPanel"), nullptr);
+    game.TapScreen({demo.x + demo.width / 2, demo.y + demo.height / 2});
     game.Seconds(3);
     EXPECT_EQ(game.World().Scenes().ActiveSceneIndex(), 0);
     EXPECT_NE(game.World().Find("SettingsPanel"), nullptr);

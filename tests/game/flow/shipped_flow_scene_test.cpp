@@ -71,7 +71,7 @@ TEST_F(ShippedFlowSceneTest, TheIntroEndsIntoAUsableMenuAndStartsTheSignIn) {
     EXPECT_EQ(run.World().Find("Splash"), nullptr);
     EXPECT_EQ(run.World().Find("Splash Canvas/Background"), nullptr);
 
-    Press("UI/Menu/Demo Scenes/Walk Demo Button");
+    Press("UI/Menu/SidePanel/Demo Scenes/Walk Demo Button");
     EXPECT_EQ(SceneLoader::Instance()->LoadingScene(), 1);
     Settle();
     EXPECT_EQ(run.ActiveIndex(), 1);

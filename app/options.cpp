@@ -1,6 +1,7 @@
 #include "app/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -24,6 +25,28 @@ std::filesystem::path DefaultDataDir() {
     return "data";
 }
 
+namespace {
+
+// CLI11's ranges let NaN through (every comparison with it is false): a NaN frame time or limit
+// would crash the script player or run for ever, and a NaN latency would hold every answer back.
+CLI::Validator FiniteAtLeast(double least, bool inclusive) {
+    const std::string wanted = inclusive ? "a number of at least 0" : "a number above 0";
+    return CLI::Validator(
+        [least, inclusive, wanted](std::string& input) -> std::string {
+            double value = 0;
+            const bool parsed = CLI::detail::lexical_cast(input, value);
+            if (!parsed || !std::isfinite(value) || value < least || (!inclusive && value == least))
+                return "expected " + wanted + ", got \"" + input + "\"";
+            return {};
+        },
+        inclusive ? "NONNEGATIVE" : "POSITIVE");
+}
+
+const CLI::Validator kNonNegative = FiniteAtLeast(0, true);
+const CLI::Validator kPositive = FiniteAtLeast(0, false);
+
+}  // namespace
+
 ParseOutcome ParseOptions(int argc, char** argv) {
     Options o;
     CLI::App cli{"Veldgrim — a point-and-click adventure"};
@@ -34,18 +57,17 @@ ParseOutcome ParseOptions(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window (tests, replays, screenshots)");
     cli.add_option("--save-dir", saveDir, "Directory of prefs.json and veldgrim.log");
     cli.add_option("--data-dir", dataDir, "Directory of the game data");
-    auto* sceneOpt = cli.add_option("--scene", o.scene, "Start in the scene of this index")
-                         ->check(CLI::NonNegativeNumber);
+    auto* sceneOpt =
+        cli.add_option("--scene", o.scene, "Start in the scene of this index")->check(kNonNegative);
     cli.add_option("--scene-file", sceneFile, "Start in this scene file")->excludes(sceneOpt);
     cli.add_option("--resolution", resolution, "Screen size WxH (default 1280x720)");
     cli.add_option("--language", o.language, "Device language code (e.g. en, pl)");
     cli.add_option("--seed", o.seed, "Seed of the random source");
-    cli.add_option("--dt", o.dt, "Headless frame time in seconds (default 1/60)")
-        ->check(CLI::PositiveNumber);
-    auto* framesOpt = cli.add_option("--frames", o.frames, "Stop after this many frames")
-                          ->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", o.dt, "Headless frame time in seconds (default 1/60)")->check(kPositive);
+    auto* framesOpt =
+        cli.add_option("--frames", o.frames, "Stop after this many frames")->check(kNonNegative);
     cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames")
-        ->check(CLI::NonNegativeNumber)
+        ->check(kNonNegative)
         ->excludes(framesOpt);
     cli.add_option("--script", script, "Input script to play");
     cli.add_option("--dump-state", dump, "Write the state dump here at the end (- for stdout)");
@@ -61,7 +83,7 @@ ParseOutcome ParseOptions(int argc, char** argv) {
                    "(default: cloud/ in the save directory)");
     cli.add_option("--services-latency", o.servicesLatency,
                    "Seconds before each game-services answer arrives (default 0: the next frame)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kNonNegative);
     cli.add_option("--services-fail", servicesFail,
                    "Make a game-services operation fail: signin, player, open, commit, list or "
                    "delete (repeatable, or comma-separated)")
@@ -69,7 +91,9 @@ ParseOutcome ParseOptions(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt, cli.exit(e)};
+        // Help asked for is a success; any other parse error is a bad command line.
+        const int code = cli.exit(e);
+        return {std::nullopt, code == 0 ? 0 : 2};
     }
     if (!resolution.empty()) {
         int w = 0, h = 0;

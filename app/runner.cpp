@@ -1,5 +1,7 @@
 #include "app/runner.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -196,9 +198,22 @@ bool Runner::RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptP
         instant.action);
 }
 
+namespace {
+
+// The input sees keys by the names SDL reports: a name SDL spells otherwise ("escape", "F13x")
+// would reach no one, so the script line is bad.
+bool IsReportedKeyName(const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    return key != SDLK_UNKNOWN && name == SDL_GetKeyName(key);
+}
+
+}  // namespace
+
 bool Runner::LoadScript() {
     if (!options_.script) return true;
-    ScriptParseResult parsed = LoadScriptFile(*options_.script);
+    ScriptParseOptions parseOptions;
+    parseOptions.isKnownKey = IsReportedKeyName;
+    ScriptParseResult parsed = LoadScriptFile(*options_.script, parseOptions);
     if (!parsed.Ok()) {
         log::Error(parsed.error->Message());
         return false;

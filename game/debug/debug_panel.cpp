@@ -42,10 +42,8 @@ void DrawTuning() {
             const double step = e->step.value_or(0.0);
             const bool changed = ImGui::InputDouble(e->name.c_str(), &value, step, step * 10,
                                                     e->isInteger ? "%.0f" : "%.3f");
-            if (changed) {
-                e->set(options, value);
-                options.OnPropertyChanged(e->name);
-            }
+            // Text typed into the field may be "nan" or far beyond an integer's range.
+            if (changed && options.SetValue(*e, value)) options.OnPropertyChanged(e->name);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace veldgrim {
 
@@ -62,6 +63,14 @@ const TuningOptions::Entry* TuningOptions::FindEntry(std::string_view name) {
     return nullptr;
 }
 
+bool TuningOptions::SetValue(const Entry& entry, double value) {
+    if (!std::isfinite(value)) return false;
+    if (entry.isInteger && (value < INT32_MIN || value > INT32_MAX)) return false;
+    if (!entry.isInteger && std::fabs(value) > std::numeric_limits<float>::max()) return false;
+    entry.set(*this, value);
+    return true;
+}
+
 bool TuningOptions::SetFromText(std::string_view name, std::string_view value, std::string* error) {
     const Entry* entry = FindEntry(name);
     if (!entry) {
@@ -81,14 +90,13 @@ bool TuningOptions::SetFromText(std::string_view name, std::string_view value, s
         auto r = std::from_chars(begin, end, parsed);
         ok = r.ec == std::errc() && r.ptr == end && std::isfinite(parsed);
     }
-    if (!ok || value.empty()) {
+    if (!ok || value.empty() || !SetValue(*entry, parsed)) {
         if (error)
             *error = "tuning value \"" + std::string(name) + "\" takes " +
                      (entry->isInteger ? "an integer" : "a number") + ", got \"" +
                      std::string(value) + "\"";
         return false;
     }
-    entry->set(*this, parsed);
     return true;
 }
 

@@ -68,6 +68,9 @@ class TuningOptions {
     static const std::vector<Entry>& Entries();
     static const Entry* FindEntry(std::string_view name);
 
+    // Sets an entry; false, leaving it as it was, for a value the entry cannot hold (not finite,
+    // or outside the range of the entry's type).
+    bool SetValue(const Entry& entry, double value);
     // Sets an entry from text ("--tune NAME=VALUE", the script's `tune`); false with `error` for an
     // unknown name or a value that is not a number of the entry's kind.
     bool SetFromText(std::string_view name, std::string_view value, std::string* error);

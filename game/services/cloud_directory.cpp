@@ -215,23 +215,36 @@ long long CloudDirectory::NextCreated(const std::string& player) const {
     return next;
 }
 
-std::vector<std::string> CloudDirectory::UnlockedAchievements(const std::string& player) const {
-    const auto text = ReadFile(PlayerDir(player) / "achievements.json");
-    if (!text) return {};
+std::optional<std::vector<std::string>> CloudDirectory::ReadUnlocked(const std::string& player,
+                                                                     std::string* error) const {
+    const fs::path file = PlayerDir(player) / "achievements.json";
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::vector<std::string>{};
+    const auto text = ReadFile(file);
     try {
-        return nlohmann::json::parse(*text).at("unlocked").get<std::vector<std::string>>();
-    } catch (const nlohmann::json::exception&) {
-        return {};
+        if (text)
+            return nlohmann::json::parse(*text).at("unlocked").get<std::vector<std::string>>();
+        if (error) *error = "cannot read " + file.string();
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = file.string() + ": " + e.what();
     }
+    return std::nullopt;
+}
+
+std::vector<std::string> CloudDirectory::UnlockedAchievements(const std::string& player) const {
+    return ReadUnlocked(player, nullptr).value_or(std::vector<std::string>{});
 }
 
 bool CloudDirectory::AddUnlockedAchievement(const std::string& player, const std::string& id,
                                             std::string* error) {
-    std::vector<std::string> unlocked = UnlockedAchievements(player);
-    if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) return true;
-    unlocked.push_back(id);
+    // A list that cannot be read is left as it is: writing over it would lose every achievement
+    // it holds.
+    std::optional<std::vector<std::string>> unlocked = ReadUnlocked(player, error);
+    if (!unlocked) return false;
+    if (std::find(unlocked->begin(), unlocked->end(), id) != unlocked->end()) return true;
+    unlocked->push_back(id);
     return WriteFile(PlayerDir(player) / "achievements.json",
-                     Dump(nlohmann::json{{"unlocked", unlocked}}), error);
+                     Dump(nlohmann::json{{"unlocked", *unlocked}}), error);
 }
 
 }  // namespace veldgrim

@@ -59,7 +59,9 @@ class CloudDirectory {
     // The next creation number among the player's snapshots.
     long long NextCreated(const std::string& player) const;
 
+    // None of them when the player's list cannot be read.
     std::vector<std::string> UnlockedAchievements(const std::string& player) const;
+    // False with `error` naming the file when the list cannot be read; it is then left untouched.
     bool AddUnlockedAchievement(const std::string& player, const std::string& id,
                                 std::string* error);
 
@@ -67,6 +69,9 @@ class CloudDirectory {
     static std::string CheckName(std::string_view what, const std::string& name);
 
   private:
+    // None, with `error`, when the list exists but cannot be read.
+    std::optional<std::vector<std::string>> ReadUnlocked(const std::string& player,
+                                                         std::string* error) const;
     std::filesystem::path PlayerDir(const std::string& player) const;
     std::filesystem::path SnapshotBase(const std::string& player, const std::string& name) const;
 

@@ -213,6 +213,13 @@ bool Runner::LoadScript() {
     if (!options_.script) return true;
     ScriptParseOptions parseOptions;
     parseOptions.isKnownKey = IsReportedKeyName;
+    // Tried on a scratch copy, so a bad `tune` line stops the run before its first frame.
+    parseOptions.checkTune = [](const std::string& name, const std::string& value) {
+        veldgrim::TuningOptions scratch;
+        std::string error;
+        scratch.SetFromText(name, value, &error);
+        return error;
+    };
     ScriptParseResult parsed = LoadScriptFile(*options_.script, parseOptions);
     if (!parsed.Ok()) {
         log::Error(parsed.error->Message());

@@ -130,8 +130,14 @@ const std::array kCommands{
                     return AnswerDialogCommand{ParseDialogAnswer(a)};
                 }},
     CommandSpec{TuneCommand::kName, "NAME VALUE",
-                [](const Arguments& a, const ScriptParseOptions&) -> ScriptAction {
-                    return TuneCommand{a.Text(0), a.Text(1)};
+                [](const Arguments& a, const ScriptParseOptions& options) -> ScriptAction {
+                    TuneCommand tune{a.Text(0), a.Text(1)};
+                    if (options.checkTune) {
+                        if (std::string reason = options.checkTune(tune.name, tune.value);
+                            !reason.empty())
+                            throw BadLine{std::move(reason)};
+                    }
+                    return tune;
                 }},
     CommandSpec{ScreenshotCommand::kName, "FILE",
                 [](const Arguments& a, const ScriptParseOptions&) -> ScriptAction {

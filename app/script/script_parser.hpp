@@ -31,6 +31,8 @@ struct ScriptParseResult {
 struct ScriptParseOptions {
     // When set, `key NAME` with a name it rejects is a bad line.
     std::function<bool(const std::string&)> isKnownKey;
+    // When set, `tune NAME VALUE` for which it gives a reason is a bad line with that reason.
+    std::function<std::string(const std::string& name, const std::string& value)> checkTune;
 };
 
 ScriptParseResult ParseScript(std::string_view text, const std::string& fileName,

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/program_run.hpp"
@@ -56,6 +57,21 @@ TEST_F(BadCommandLine, IsRefusedWithExitCodeTwoAndTheReason) {
         const ProgramResult r = RunOnBasicScene(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
         EXPECT_THAT(r.output, ::testing::HasSubstr(c.message)) << c.args;
+    }
+}
+
+TEST_F(BadCommandLine, ABadTuneLineStopsTheScriptBeforeItsFirstFrame) {
+    const std::string mid = (dir_ / "mid.json").string();
+    for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{
+             {"tune NoSuchValue 3", "t.script:3: unknown tuning value \"NoSuchValue\""},
+             {"tune ScrollSpeed 1e300", "t.script:3: tuning value \"ScrollSpeed\" takes a number"},
+         }) {
+        const ProgramResult r =
+            RunOnBasicScene("--script " + Script("t.script", "frames 5\ndump " + mid + "\n" + line +
+                                                                 "\nframes 5\n"));
+        EXPECT_EQ(r.exitCode, 2) << line << "\n" << r.output;
+        EXPECT_THAT(r.output, ::testing::HasSubstr(message));
+        EXPECT_FALSE(std::filesystem::exists(mid)) << line << ": frames were played first";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -124,6 +125,10 @@ struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<
     static std::string Kind() { return "int"; }
     static void Read(const Json& v, I& out, LoadContext& ctx, const std::string& p) {
         detail::Expect(v.is_number_integer(), v, "integer", ctx, p);
+        // Converting as is would wrap silently and load a different number than the file holds.
+        const bool fits = v.is_number_unsigned() ? std::in_range<I>(v.get<std::uint64_t>())
+                                                 : std::in_range<I>(v.get<std::int64_t>());
+        if (!fits) ctx.Fail(p, "integer " + v.dump() + " is out of range");
         out = v.get<I>();
     }
     static Json Write(const I& v, const DumpContext&) { return v; }

@@ -37,7 +37,7 @@ bool ParseStore(const std::string& text, std::map<std::string, std::string>& out
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
         reason = e.what();
         return false;
     }

@@ -44,12 +44,21 @@ SceneObject* Resources::LoadTemplate(std::string_view resourcePath) {
         failed_[std::string(resourcePath)] = true;
         return nullptr;  // absent templates are a normal answer (singletons probe for them)
     }
+    if (loading_.count(resourcePath)) {
+        // Building it again would recurse until the stack runs out.
+        log::Error(file->string() + ": template \"" + std::string(resourcePath) +
+                   "\" includes itself");
+        return nullptr;
+    }
+    loading_.emplace(resourcePath);
     try {
         Json doc = SceneIO::ReadFile(*file, file->string());
         SceneObject& root = SceneIO::BuildTemplate(world_, doc, file->string());
+        loading_.erase(std::string(resourcePath));
         templates_[std::string(resourcePath)] = &root;
         return &root;
     } catch (const LoadError& e) {
+        loading_.erase(std::string(resourcePath));
         log::Error(e.what());
         failed_[std::string(resourcePath)] = true;
         return nullptr;

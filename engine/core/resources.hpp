@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,7 @@ class Resources {
     std::map<std::string, SceneObject*, std::less<>> templates_;
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets_;
     std::map<std::string, bool, std::less<>> failed_;
+    std::set<std::string, std::less<>> loading_;  // templates being built, to catch cycles
 };
 
 }  // namespace vg

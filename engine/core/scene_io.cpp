@@ -6,6 +6,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/json_pointer.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/text_position.hpp"
 #include "engine/core/world.hpp"
 
 namespace vg {
@@ -21,6 +22,31 @@ bool IsObjectKey(const std::string& key) {
     return false;
 }
 
+// Replays the parse without building anything to learn where it stops and on which token.
+class FailureLocator : public nlohmann::json_sax<Json> {
+  public:
+    size_t start = 0;
+    std::string token;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const Json::exception&) override {
+        start = position >= lastToken.size() ? position - lastToken.size() : 0;
+        token = lastToken;
+        return false;
+    }
+};
+
 }  // namespace
 
 Json SceneIO::ReadFile(const std::filesystem::path& file, const std::string& displayName) {
@@ -32,21 +58,17 @@ Json SceneIO::ReadFile(const std::filesystem::path& file, const std::string& dis
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
-        size_t line = 1, column = 1;
         // e.byte counts the bytes read, the offending one included.
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
         std::string what = e.what();
         auto colon = what.find("syntax error");
-        throw LoadError(displayName + ": line " + std::to_string(line) + ", column " +
-                        std::to_string(column) + ": " +
-                        (colon == std::string::npos ? what : what.substr(colon)));
+        throw LoadError(displayName + ": " + TextPosition(text, e.byte > 0 ? e.byte - 1 : 0) +
+                        ": " + (colon == std::string::npos ? what : what.substr(colon)));
+    } catch (const Json::exception&) {
+        // A number too large for a double: the parser throws it without a place.
+        FailureLocator locator;
+        Json::sax_parse(text, &locator);
+        throw LoadError(displayName + ": " + TextPosition(text, locator.start) +
+                        ": number too large: " + locator.token);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text_position.hpp"
+
 namespace veldgrim {
 
 struct SaveJson {
@@ -43,7 +45,6 @@ std::optional<double> NumberAsDouble(const SaveJson& number);
 // otherwise.
 std::optional<long long> NumberAsInteger(const SaveJson& number);
 
-// "line L, column C" (both from 1) of a byte offset.
-std::string TextPosition(std::string_view text, std::size_t offset);
+using vg::TextPosition;
 
 }  // namespace veldgrim

@@ -155,8 +155,13 @@ TEST_F(Preferences, SaveFailsWhenTheDirectoryCannotBeCreated) {
 
 TEST_F(Preferences, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
     const std::string cases[] = {
-        "{\"truncated\": \"val",        "", "[\"not\", \"an\", \"object\"]", "{\"number\": 12}",
+        "{\"truncated\": \"val",
+        "",
+        "[\"not\", \"an\", \"object\"]",
+        "{\"number\": 12}",
         "{\"nested\": {\"a\": \"b\"}}",
+        // Thrown by the parser as a range error, not a syntax error.
+        "{\"overflow\": \"x\", \"n\": -1e999}",
     };
     std::vector<std::string> kept;
     for (const std::string& text : cases) {

@@ -66,17 +66,22 @@ TEST_P(EngineSceneFileErrors, FailWithOneLineNamingFilePlaceAndProblemAndLeaveNo
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineSceneFileErrors,
-    ::testing::Values(BrokenCase{"syntax.json", "line 3, column 19", "syntax error"},
-                      BrokenCase{"unknown_type.json", "/objects/1/components/1/type",
-                                 "unknown component type \"NoSuchThing\""},
-                      BrokenCase{"unknown_field.json", "/objects/0/components/0/Sped",
-                                 "unknown field \"Sped\" of Probe"},
-                      BrokenCase{"wrong_kind.json", "/objects/0/children/0/components/0/Speed",
-                                 "expected number, got string"},
-                      BrokenCase{"dangling.json", "/objects/0/components/0/Targets/0",
-                                 "dangling id \"nowhere\""},
-                      BrokenCase{"duplicate_id.json", "/objects/1/id", "duplicate id \"x\""},
-                      BrokenCase{"unknown_key.json", "/objects/0/positon", "unknown object key"}));
+    ::testing::Values(
+        BrokenCase{"syntax.json", "line 3, column 19", "syntax error"},
+        BrokenCase{"unknown_type.json", "/objects/1/components/1/type",
+                   "unknown component type \"NoSuchThing\""},
+        BrokenCase{"unknown_field.json", "/objects/0/components/0/Sped",
+                   "unknown field \"Sped\" of Probe"},
+        BrokenCase{"wrong_kind.json", "/objects/0/children/0/components/0/Speed",
+                   "expected number, got string"},
+        BrokenCase{"dangling.json", "/objects/0/components/0/Targets/0", "dangling id \"nowhere\""},
+        BrokenCase{"duplicate_id.json", "/objects/1/id", "duplicate id \"x\""},
+        BrokenCase{"unknown_key.json", "/objects/0/positon", "unknown object key"},
+        // The parser throws this one without a place; it must not end the game.
+        BrokenCase{"number_too_large.json", "line 3, column 17", "number too large: 1e400"},
+        // Converted as it stands, 2^32 + 1 would load as Counter 1.
+        BrokenCase{"integer_too_large.json", "/objects/0/components/0/Counter",
+                   "integer 4294967297 is out of range"}));
 
 TEST(EngineSceneFile, MissingFileIsAClearError) {
     World world;

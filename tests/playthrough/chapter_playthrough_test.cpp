@@ -40,6 +40,7 @@
 #include "tests/playthrough/chapter_run.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/scratch_dir.hpp"
+#include "tests/support/tower_solution.hpp"
 
 namespace veldgrim {
 namespace {
@@ -277,18 +278,6 @@ void PlayCameraDemo(ChapterRun& run) {
     ASSERT_TRUE(run.WaitForSceneAfter(2));
 }
 
-std::vector<std::pair<int, int>> TowerSolution() {
-    std::vector<std::pair<int, int>> moves;
-    auto solve = [&](auto& self, int n, int from, int to, int via) -> void {
-        if (n == 0) return;
-        self(self, n - 1, from, via, to);
-        moves.emplace_back(from, to);
-        self(self, n - 1, via, to, from);
-    };
-    solve(solve, 4, 0, 2, 1);
-    return moves;
-}
-
 void PlayTower(ChapterRun& run) {
     run.Frames(2);
     ExpectRecognisable(run, "tower", {"hero", "Tower", "UI/InventoryBar", "UI/ExitButton"});
@@ -303,7 +292,7 @@ void PlayTower(ChapterRun& run) {
         const glm::vec3 s = camera.WorldToScreenPoint(at + glm::vec3(0, 1, 0));
         return glm::vec2(s.x, s.y);
     };
-    for (auto [from, to] : TowerSolution()) {
+    for (auto [from, to] : test::TowerSolution()) {
         run.Drag(stick(from), stick(to), 2 * test::kChapterFrame);
         run.Seconds(0.55f);  // presses are blocked for half a second
     }

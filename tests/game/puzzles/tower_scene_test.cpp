@@ -25,6 +25,7 @@
 #include "game/walking/graph/edge.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/tower_solution.hpp"
 
 namespace veldgrim {
 namespace {
@@ -34,19 +35,6 @@ using Move = std::pair<int, int>;
 
 const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/tower.json",
                                              "scenes/placeholder.json"};
-
-// The least moves for four pieces from stick 0 to stick 2.
-std::vector<Move> BestSolution() {
-    std::vector<Move> moves;
-    auto solve = [&](auto& self, int n, int from, int to, int via) -> void {
-        if (n == 0) return;
-        self(self, n - 1, from, via, to);
-        moves.emplace_back(from, to);
-        self(self, n - 1, via, to, from);
-    };
-    solve(solve, 4, 0, 2, 1);
-    return moves;
-}
 
 class TowerSceneTest : public ::testing::Test {
   protected:
@@ -105,7 +93,7 @@ TEST_F(TowerSceneTest, FifteenMovesEarnTheAchievementSixteenDoNot) {
         fresh.Frames(1);
         auto& puzzle = fresh.Get<HanoiMiniScene>("MiniScene");
         fresh.Get<MiniSceneController>("MiniScene").StartScene();
-        std::vector<Move> moves = BestSolution();
+        std::vector<Move> moves = test::TowerSolution();
         if (extra) moves.insert(moves.begin(), Move{0, 0});  // lift and put back: a move
         for (auto [from, to] : moves) {
             puzzle.OnStickClick(from);
@@ -215,7 +203,7 @@ TEST_F(TowerSceneTest, ASolvedPuzzleWithoutAGateSaysSo) {
     run.Frames(1);
     Puzzle()._GateScript.Reset();
     vg::log::Capture capture;
-    for (auto [from, to] : BestSolution()) {
+    for (auto [from, to] : test::TowerSolution()) {
         Puzzle().OnStickClick(from);
         Puzzle().OnStickMouseUp(from, to);
         run.Seconds(0.55f);
@@ -241,7 +229,7 @@ TEST_F(TowerSceneTest, HeroSolvesTheTowerInFifteenMovesAndWalksOnToTheNextScene)
     run.FramesUntil([&] { return Close().Enabled(); }, 600);
     ASSERT_TRUE(Close().Enabled());
 
-    for (auto [from, to] : BestSolution())
+    for (auto [from, to] : test::TowerSolution())
         Drag(from, to);
     EXPECT_TRUE(Puzzle().IsSolved);
     EXPECT_EQ(vg::Camera::Main(run.World())->Object().Name(), "Main Camera");
@@ -305,7 +293,7 @@ TEST(TowerProgramRun, ScriptedSolutionEarnsTheTowerAndReachesTheNextScene) {
     const int stickX[] = {280, 640, 1000};
     std::ostringstream script;
     script << "frames 2\ntap-world -1 2\nwait 4\n";
-    for (auto [from, to] : BestSolution())
+    for (auto [from, to] : test::TowerSolution())
         script << "press " << stickX[from] << " 480\nframes 2\nmove " << stickX[to]
                << " 480\nframes 2\nrelease " << stickX[to] << " 480\nwait 0.55\n";
     script << "wait 12\n";

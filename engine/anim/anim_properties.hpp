@@ -16,10 +16,9 @@
 #include <vector>
 
 #include "engine/anim/anim_value.hpp"
+#include "engine/core/scene_object.hpp"
 
 namespace vg {
-
-class SceneObject;
 
 struct AnimProperty {
     AnimValueKind kind = AnimValueKind::Float;
@@ -38,6 +37,25 @@ class AnimProperties {
     static const AnimProperty* Find(std::string_view name);
     static std::vector<std::string> Names();
 };
+
+// The `Color` member (an RGBA vec4) of the target's component of type C.
+template <class C>
+AnimProperty ColourOf() {
+    AnimProperty p;
+    p.kind = AnimValueKind::Color;
+    p.set = [](SceneObject& o, const AnimValue& v) {
+        auto* c = o.GetComponent<C>();
+        if (!c) return false;
+        c->Color = std::get<glm::vec4>(v);
+        return true;
+    };
+    p.get = [](const SceneObject& o) -> std::optional<AnimValue> {
+        auto* c = o.GetComponent<C>();
+        if (!c) return std::nullopt;
+        return c->Color;
+    };
+    return p;
+}
 
 // Built-in groups, registered the first time the table is used.
 void RegisterTransformProperties();

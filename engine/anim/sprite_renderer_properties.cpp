@@ -27,28 +27,11 @@ AnimProperty SpriteByName() {
     return p;
 }
 
-AnimProperty Colour() {
-    AnimProperty p;
-    p.kind = AnimValueKind::Color;
-    p.set = [](SceneObject& o, const AnimValue& v) {
-        auto* r = o.GetComponent<SpriteRenderer>();
-        if (!r) return false;
-        r->Color = std::get<glm::vec4>(v);
-        return true;
-    };
-    p.get = [](const SceneObject& o) -> std::optional<AnimValue> {
-        auto* r = o.GetComponent<SpriteRenderer>();
-        if (!r) return std::nullopt;
-        return r->Color;
-    };
-    return p;
-}
-
 }  // namespace
 
 void RegisterSpriteRendererProperties() {
     AnimProperties::Register("SpriteRenderer.sprite", SpriteByName());
-    AnimProperties::Register("SpriteRenderer.color", Colour());
+    AnimProperties::Register("SpriteRenderer.color", ColourOf<SpriteRenderer>());
 }
 
 }  // namespace vg

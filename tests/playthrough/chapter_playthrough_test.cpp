@@ -37,6 +37,7 @@
 #include "game/scenes/raft_element.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "game/walking/hero/chlopek_is_die.hpp"
+#include "tests/playthrough/chapter_checks.hpp"
 #include "tests/playthrough/chapter_run.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -46,167 +47,10 @@ namespace veldgrim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ChapterRun;
+using namespace test;
 
 constexpr int kRiver = 5;
 constexpr int kLastScene = 39;
-const glm::ivec2 kWide{1280, 720};   // 16:9
-const glm::ivec2 kWider{1440, 720};  // 2:1
-
-// Where the run leaves its screenshots: kept after the run, for people to look at.
-fs::path ShotsDir() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "veldgrim-playthrough-shots";
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
-
-struct Region {
-    int x0, y0, x1, y1;
-};
-
-// The screen box of what the object draws: its widgets' bounds, else its sprites' bounds through
-// the main camera.
-Region RegionOf(ChapterRun& run, vg::SceneObject& object) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    auto grow = [&](glm::vec2 a, glm::vec2 b) {
-        x0 = std::min({x0, a.x, b.x});
-        y0 = std::min({y0, a.y, b.y});
-        x1 = std::max({x1, a.x, b.x});
-        y1 = std::max({y1, a.y, b.y});
-    };
-    if (auto* rect = object.GetComponent<vg::RectTransform>()) {
-        const vg::ScreenRectF b = rect->ScreenBounds();
-        grow({b.x, b.y}, {b.x + b.width, b.y + b.height});
-    } else {
-        for (vg::SpriteRenderer* sprite : object.GetComponentsInChildren<vg::SpriteRenderer>()) {
-            const vg::Bounds b = sprite->GetBounds();
-            grow(run.ScreenOf(glm::vec2(b.Min())), run.ScreenOf(glm::vec2(b.Max())));
-        }
-    }
-    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
-}
-
-// How many pixels inside `region` differ between the two frames.
-int Differing(const vg::Surface& a, const vg::Surface& b, Region r) {
-    int count = 0;
-    for (int y = std::max(0, r.y0); y < std::min(a.Height(), r.y1); ++y)
-        for (int x = std::max(0, r.x0); x < std::min(a.Width(), r.x1); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) ++count;
-    return count;
-}
-
-// Each scene of the chain drawn at 16:9 and 2:1, saved as <name>_<w>x<h>.png. Each thing listed
-// must show on screen: drawn with and without it, the frames differ where it stands.
-void ExpectRecognisable(ChapterRun& run, const std::string& name,
-                        const std::vector<std::string>& things) {
-    for (glm::ivec2 size : {kWide, kWider}) {
-        const std::string label =
-            name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
-        SCOPED_TRACE(label);
-        auto frame = run.Render(size);
-        ASSERT_EQ(frame->Size(), size);
-        EXPECT_TRUE(frame->SavePng(ShotsDir() / (label + ".png")));
-        for (const std::string& thing : things) {
-            vg::SceneObject* object = thing == "hero" ? run.Hero() : run.Find(thing);
-            ASSERT_NE(object, nullptr) << thing;
-            ASSERT_TRUE(object->ActiveInHierarchy()) << thing;
-            std::vector<vg::Component*> shown;
-            for (auto* c : object->GetComponentsInChildren<vg::SpriteRenderer>())
-                shown.push_back(c);
-            for (auto* c : object->GetComponentsInChildren<vg::Graphic>())
-                shown.push_back(c);
-            std::erase_if(shown, [](vg::Component* c) { return !c->Enabled(); });
-            ASSERT_FALSE(shown.empty()) << thing << " draws nothing";
-            vg::Application& app = run.World().App();
-            app.SetScreenSize(size);
-            run.Frames(1);
-            const vg::Surface with = vg::Renderer::Of(run.World()).Render();
-            const Region region = RegionOf(run, *object);
-            for (auto* c : shown)
-                c->SetEnabled(false);
-            const vg::Surface without = vg::Renderer::Of(run.World()).Render();
-            for (auto* c : shown)
-                c->SetEnabled(true);
-            app.SetScreenSize(kWide);
-            run.Frames(1);
-            const int area = std::max(1, (region.x1 - region.x0) * (region.y1 - region.y0));
-            EXPECT_GT(Differing(with, without, region), area / 10)
-                << thing << " is not recognisable on screen";
-        }
-    }
-}
-
-std::vector<bool> NoAchievements() { return std::vector<bool>(kAchievementCount, false); }
-
-// What the store holds right after a scene change.
-void ExpectSaved(ChapterRun& run, int scene, const std::vector<bool>& achievements,
-                 const std::set<int>& collectables = {}) {
-    SCOPED_TRACE("saved progress after reaching scene " + std::to_string(scene));
-    ASSERT_EQ(run.ActiveIndex(), scene);
-    const auto progress = run.SavedProgress();
-    ASSERT_TRUE(progress);
-    EXPECT_EQ(progress->LastScene(), scene);
-    EXPECT_EQ(progress->LastVisitedScene, scene);
-    EXPECT_EQ(progress->Achievements, achievements);
-    std::set<int> saved;
-    for (const Collectable& c : progress->Collectables)
-        saved.insert(c.ID);
-    EXPECT_EQ(saved, collectables);
-    EXPECT_EQ(progress->Collectables.size(), collectables.size()) << "each herb is saved once";
-}
-
-// What the player heard in the scene just played: its music and the sounds of what he did, and
-// never the settings' samples, which only sound when their level is moved.
-void ExpectHeard(ChapterRun& run, const std::vector<std::string>& sounds) {
-    const std::set<std::string> heard = run.TakeHeard();
-    for (const std::string& sound : sounds)
-        EXPECT_TRUE(heard.contains(sound)) << sound << " was not heard";
-    EXPECT_FALSE(heard.contains("narration/English/CutScene1"))
-        << "the speech sample played on its own";
-}
-
-Inventory& Items(ChapterRun& run) { return run.Get<Inventory>("UI"); }
-
-glm::vec2 IconOf(ChapterRun& run, const std::string& item) {
-    for (const ItemInstance& held : Items(run).Items)
-        if (held.Def.Name == item && held.GUIObject) {
-            const vg::ScreenRectF b =
-                held.GUIObject->GetComponent<vg::RectTransform>()->ScreenBounds();
-            return {b.x + b.width / 2, b.y + b.height / 2};
-        }
-    ADD_FAILURE() << "no icon for " << item;
-    return {};
-}
-
-// The back key (Escape), pressed and released in one frame.
-void PressBack(ChapterRun& run) {
-    run.World().GetInput().KeyDown("Escape");
-    run.World().GetInput().KeyUp("Escape");
-    run.Frames(1);
-}
-
-// A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.
-bool Take(ChapterRun& run, glm::vec2 at, const std::string& item) {
-    run.TapWorld(at);
-    if (!run.FramesUntil([&] { return Items(run).InInventory(item); }, 60 * 20)) return false;
-    run.Seconds(1.5f);
-    return true;
-}
-
-// A tap on a herb; true once it is saved as found and gone from the scene.
-bool Collect(ChapterRun& run, glm::vec2 at, int id) {
-    run.TapWorld(at);
-    const auto found = [&] {
-        return CollectableSystem::Instance() &&
-               CollectableSystem::Instance()->IsCollectableExists(id);
-    };
-    if (!run.FramesUntil(found, 60 * 20)) return false;
-    run.Seconds(1.5f);
-    return true;
-}
 
 void LeaveMenuForANewGame(ChapterRun& run) {
     run.Launch();
@@ -447,12 +291,18 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheGoodEnding) {
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kRiver, achievements, {0, 1, 2, 3, 4, 5}));
     ASSERT_NO_FATAL_FAILURE(PlayRiver(run));
     achievements[static_cast<size_t>(Achievement::Absinthium)] = true;
-    const std::set<int> herbs = {0, 1, 2, 3, 4, 5, 6};
+    ChapterProgress chapter{achievements, {0, 1, 2, 3, 4, 5, 6}};
     for (int index = kRiver + 1; index < kLastScene; ++index) {
-        ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, index, achievements, herbs));
-        ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index));
+        SCOPED_TRACE("scene " + std::to_string(index));
+        ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, index, chapter.achievements, chapter.herbs));
+        if (ScenePlayer play = ScenePlayerFor(index)) {
+            ASSERT_NO_FATAL_FAILURE(play(run, chapter));
+            ASSERT_NE(run.ActiveIndex(), index) << "the scene's player did not lead on";
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index));
+        }
     }
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, achievements, herbs));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, chapter.achievements, chapter.herbs));
     ASSERT_NO_FATAL_FAILURE(PlayGoodEnding(run));
     const auto progress = run.SavedProgress();
     ASSERT_TRUE(progress);

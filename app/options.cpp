@@ -19,8 +19,16 @@ std::filesystem::path DefaultSaveDir() {
 
 std::filesystem::path DefaultDataDir() {
     if (const char* env = std::getenv("VELDGRIM_DATA_DIR"); env && *env) return env;
-    std::filesystem::path source = std::filesystem::path(VELDGRIM_SOURCE_DIR) / "data";
     std::error_code ec;
+    // An installed program: the data installed beside it, wherever it is started from.
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed =
+            (exe.parent_path() / VELDGRIM_DATA_FROM_BIN).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    // A program in its build tree: the sources' data.
+    std::filesystem::path source = std::filesystem::path(VELDGRIM_SOURCE_DIR) / "data";
     if (std::filesystem::is_directory(source, ec)) return source;
     return "data";
 }
@@ -50,6 +58,8 @@ const CLI::Validator kPositive = FiniteAtLeast(0, false);
 ParseOutcome ParseOptions(int argc, char** argv) {
     Options o;
     CLI::App cli{"Veldgrim — a point-and-click adventure"};
+    cli.set_version_flag("--version", std::string("veldgrim ") + VELDGRIM_VERSION,
+                         "Print the version and exit");
     std::string saveDir, dataDir, resolution, sceneFile, script, screenshot, dump, playerId,
         cloudDir;
     std::vector<std::string> servicesFail;
@@ -91,7 +101,7 @@ ParseOutcome ParseOptions(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // Help asked for is a success; any other parse error is a bad command line.
+        // Help or the version asked for is a success; any other parse error is a bad command line.
         const int code = cli.exit(e);
         return {std::nullopt, code == 0 ? 0 : 2};
     }
@@ -106,6 +116,7 @@ ParseOutcome ParseOptions(int argc, char** argv) {
         }
         o.width = w;
         o.height = h;
+        o.resolutionGiven = true;
     }
     for (const std::string& t : tunes) {
         auto eq = t.find('=');

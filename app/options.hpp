@@ -15,6 +15,8 @@ struct Options {
     std::optional<int> scene;
     std::optional<std::filesystem::path> sceneFile;
     int width = 1280, height = 720;
+    // --resolution given: the window opens at that size, not at the one it had last time.
+    bool resolutionGiven = false;
     std::string language;
     std::optional<unsigned> seed;
     double dt = 1.0 / 60.0;

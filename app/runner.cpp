@@ -10,6 +10,7 @@
 #include "app/script/script_parser.hpp"
 #include "app/script/script_player.hpp"
 #include "app/state_dump.hpp"
+#include "app/window_state.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/log.hpp"
@@ -267,9 +268,22 @@ int Runner::RunHeadless() {
     return Finish();
 }
 
+void Runner::RememberWindow(const SdlBackend& backend) {
+    WindowState state;
+    state.size = backend.WindowedSize();
+    state.fullscreen = backend.Fullscreen();
+    WriteWindowState(*prefs_, state);
+    if (!prefs_->Save()) log::Error("Cannot keep the window's size for the next run");
+}
+
 int Runner::RunWindowed() {
     WindowSettings settings;
     settings.size = {options_.width, options_.height};
+    const std::optional<WindowState> stored = ReadWindowState(*prefs_);
+    if (stored && !options_.resolutionGiven) {
+        settings.size = stored->size;
+        settings.fullscreen = stored->fullscreen;
+    }
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(settings, &error);
     if (!backend) {
@@ -298,6 +312,7 @@ int Runner::RunWindowed() {
         }
         backend->Present(renderer.Frame());
     }
+    RememberWindow(*backend);
     veldgrim::DebugPanel::Remove(debugPanel);
     if (code < 0) code = Finish();
     // The SDL services hold the window: hand back to the recording ones before it closes.

@@ -13,6 +13,7 @@ namespace vg {
 class World;
 class Preferences;
 class Localization;
+class SdlBackend;
 }  // namespace vg
 
 namespace vg::app {
@@ -42,6 +43,8 @@ class Runner {
   private:
     int RunHeadless();
     int RunWindowed();
+    // Stores the window's size and mode for the next run.
+    void RememberWindow(const SdlBackend& backend);
     bool LoadFirstScene();
     // The desktop's game services, as the command line sets them up.
     void InstallGameServices();

@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libbox2d-dev libglm-dev libspdlog-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth ccache
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -16,11 +16,18 @@ if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
   exit 0
 fi
+# As root the packages install directly; as another user through sudo when it exists (it asks
+# for the password once); without either, the exact command is printed.
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: missing packages; run as root:"
-  echo "  apt-get update && apt-get install -y ${missing[*]}"
-  exit 1
+  if command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: installing ${missing[*]} through sudo"
+    as_root=(sudo)
+  else
+    echo "install-deps: missing packages; run as root:"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
+    exit 1
+  fi
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

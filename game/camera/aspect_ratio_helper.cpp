@@ -19,7 +19,13 @@ void AspectRatioHelper::Awake() {
     if (_ForceDesignAspectOnAwake) ForceDesignAspectRatio();
 }
 
+void AspectRatioHelper::RefitIfScreenChanged() {
+    const glm::ivec2 screen = GetWorld().App().ScreenSize();
+    if (fittedFor_ != glm::ivec2(0, 0) && fittedFor_ != screen) ForceDesignAspectRatio();
+}
+
 void AspectRatioHelper::ForceDesignAspectRatio() {
+    fittedFor_ = GetWorld().App().ScreenSize();
     ResetRect();
     if (ScaleHeight() < 1.0f) {
         if (_Letterbox) MakeLetterbox();

@@ -1,9 +1,12 @@
 #pragma once
 // Keeps a camera at the designed screen shape: black bars above and below on screens narrower
-// than the design, left and right on wider ones.
+// than the design, left and right on wider ones. Once fitted, it fits again in the frame the
+// screen changes shape (a window resized or switched to full screen), as a scene start does.
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/ref.hpp"
+
+#include <glm/glm.hpp>
 
 namespace vg {
 class Camera;
@@ -22,6 +25,10 @@ class AspectRatioHelper : public vg::Component {
     float ScaleHeight() const { return CurrentAspect() / DesignAspect(); }
 
     void Awake() override;
+    void LateUpdate() override { RefitIfScreenChanged(); }
+    // Fits again when the screen is no longer the one last fitted for; the orthographic size
+    // calculator on the same camera calls it first, so both follow in the same frame.
+    void RefitIfScreenChanged();
 
     void ForceDesignAspectRatio();
     // The whole screen again.
@@ -38,6 +45,8 @@ class AspectRatioHelper : public vg::Component {
     bool _Letterbox = true;
     bool _ForceDesignAspectOnAwake = true;
     vg::Ref<vg::Camera> _Camera;
+    // The screen of the last fit; zero before the first.
+    glm::ivec2 fittedFor_{0, 0};
 };
 
 }  // namespace veldgrim

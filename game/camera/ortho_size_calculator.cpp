@@ -2,12 +2,22 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "game/camera/aspect_ratio_helper.hpp"
 
 namespace veldgrim {
 
 vg::Camera* OrthoSizeCalculator::Camera() {
     if (!_Camera) _Camera.Reset(GetComponent<vg::Camera>());
     return _Camera.Get();
+}
+
+void OrthoSizeCalculator::LateUpdate() {
+    // The bars first: the size depends on the viewport they leave.
+    if (auto* bars = GetComponent<AspectRatioHelper>()) bars->RefitIfScreenChanged();
+    const vg::Camera* camera = Camera();
+    if (camera && (GetWorld().App().ScreenSize() != sizedForScreen_ ||
+                   camera->ViewportRect != sizedForViewport_))
+        Recalculate();
 }
 
 void OrthoSizeCalculator::Recalculate() {
@@ -21,6 +31,8 @@ void OrthoSizeCalculator::Recalculate() {
     // The viewport's height counts too: under letterbox bars the view is wider than the screen
     // shape, and leaving it out would show more than the target width.
     camera->OrthographicSize = _HalfWidthTarget / screenAspect * (viewport.w / viewport.z);
+    sizedForScreen_ = screen;
+    sizedForViewport_ = viewport;
 }
 
 void OrthoSizeCalculator::Describe(vg::TypeBuilder<OrthoSizeCalculator>& t) {

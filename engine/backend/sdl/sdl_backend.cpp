@@ -32,6 +32,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
         return nullptr;  // the destructor shuts video down again
     }
     b->fullscreen_ = settings.fullscreen;
+    b->windowedSize_ = settings.size;
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, rendererFlags);
@@ -86,6 +87,11 @@ bool SdlBackend::PumpEvents(World& world) {
         events_.Handle(event, world, pixelsPerPoint, drawable, requests);
     }
     if (requests.toggleFullscreen) SetFullscreen(!fullscreen_);
+    if (!fullscreen_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0 && wh > 0) windowedSize_ = {ww, wh};
+    }
     if (requests.toggleDebugOverlay && development_ && overlay_) overlayShown_ = !overlayShown_;
     glm::ivec2 drawable = DrawableSize();
     if (drawable.x > 0 && drawable.y > 0 && drawable != world.App().ScreenSize())

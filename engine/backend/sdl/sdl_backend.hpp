@@ -39,6 +39,8 @@ class SdlBackend : public Backend {
 
     void SetFullscreen(bool on);
     bool Fullscreen() const { return fullscreen_; }
+    // The window's size in window mode, in points; while full screen, the size it returns to.
+    glm::ivec2 WindowedSize() const { return windowedSize_; }
     // Size of the window's drawable area in pixels (the game's screen size).
     glm::ivec2 DrawableSize() const;
 
@@ -60,6 +62,7 @@ class SdlBackend : public Backend {
     SDL_Texture* texture_ = nullptr;
     glm::ivec2 textureSize_{0};
     bool fullscreen_ = false;
+    glm::ivec2 windowedSize_{0};
     bool development_ = false;
     bool overlayShown_ = false;
     std::unique_ptr<DebugOverlay> overlay_;

@@ -26,11 +26,8 @@ struct ScreenCase {
 
 class ScreenFitSceneTest : public ::testing::TestWithParam<ScreenCase> {};
 
-// Bars keep the design shape, and the calculator keeps 15 units either side of the camera visible.
-TEST_P(ScreenFitSceneTest, BarsAndVisibleWidthFollowTheScreenShape) {
-    const ScreenCase& c = GetParam();
-    CameraTestWorld w(c.screen);
-    ASSERT_TRUE(w.Load("screen_fit.json"));
+// The main camera's bars and size are those of the case, and 15 units either side stay visible.
+void ExpectFitted(CameraTestWorld& w, const ScreenCase& c) {
     const vg::Camera& camera = w.MainCamera();
     EXPECT_NEAR(camera.ViewportRect.x, c.viewport.x, 1e-5f);
     EXPECT_NEAR(camera.ViewportRect.y, c.viewport.y, 1e-5f);
@@ -38,6 +35,14 @@ TEST_P(ScreenFitSceneTest, BarsAndVisibleWidthFollowTheScreenShape) {
     EXPECT_NEAR(camera.ViewportRect.w, c.viewport.w, 1e-5f);
     EXPECT_NEAR(camera.OrthographicSize, c.orthographicSize, 1e-4f);
     EXPECT_NEAR(w.HalfViewWidth(), 15.0f, 1e-3f);
+}
+
+// Bars keep the design shape, and the calculator keeps 15 units either side of the camera visible.
+TEST_P(ScreenFitSceneTest, BarsAndVisibleWidthFollowTheScreenShape) {
+    const ScreenCase& c = GetParam();
+    CameraTestWorld w(c.screen);
+    ASSERT_TRUE(w.Load("screen_fit.json"));
+    ExpectFitted(w, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitSceneTest,
@@ -48,6 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitSceneTest,
                              // 2:1: pillarbox of width 8/9, centred horizontally.
                              ScreenCase{
                                  {1600, 800}, {1.0f / 18.0f, 0.0f, 8.0f / 9.0f, 1.0f}, 8.4375f}));
+
+// A window resized or switched to full screen mid-scene: in the very next frame the bars and the
+// visible width are those a scene started on the new screen gets.
+TEST(ScreenFitComponents, ARunningSceneFitsAgainInTheFrameTheScreenChanges) {
+    CameraTestWorld w({1280, 720});
+    ASSERT_TRUE(w.Load("screen_fit.json"));
+    w.Frame();
+    for (const ScreenCase& c :
+         {ScreenCase{{1024, 768}, {0.0f, 0.125f, 1.0f, 0.75f}, 8.4375f},
+          ScreenCase{{1600, 800}, {1.0f / 18.0f, 0.0f, 8.0f / 9.0f, 1.0f}, 8.4375f},
+          ScreenCase{{1280, 720}, {0.0f, 0.0f, 1.0f, 1.0f}, 8.4375f}}) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+        w.World().App().SetScreenSize(c.screen);
+        w.Frame();
+        ExpectFitted(w, c);
+    }
+}
 
 TEST(ScreenFitComponents, OrthographicSizeOnAFullViewportOfATwoToOneScreen) {
     CameraTestWorld w({1600, 800});

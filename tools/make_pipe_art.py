@@ -119,7 +119,19 @@ def elbow():
     return image
 
 
-def wheel(radius=48, spokes=6, colour=(140, 90, 40, 255)):
+# The colour of each driver's mark: a wheel, gear or lever shows it, and so does every pipe it
+# turns, so a glance tells what moves what.
+DRIVE_COLOURS = {"Red": (210, 50, 40, 255), "Blue": (50, 110, 220, 255),
+                 "Green": (60, 170, 70, 255), "Purple": (150, 70, 190, 255)}
+
+
+def mark(colour):
+    image, draw = canvas(20, 20)
+    draw.ellipse([1, 1, 18, 18], fill=colour, outline=(30, 30, 30, 255), width=2)
+    return image
+
+
+def wheel(radius=48, spokes=6, colour=(140, 90, 40, 255), marker=DRIVE_COLOURS["Red"]):
     size = radius * 2 + 4
     image, draw = canvas(size, size)
     c = size // 2
@@ -130,12 +142,12 @@ def wheel(radius=48, spokes=6, colour=(140, 90, 40, 255)):
         draw.line([(c, c), (c + math.cos(a) * radius, c + math.sin(a) * radius)],
                   fill=colour, width=6)
     # One red spoke shows how far it turned.
-    draw.line([(c, c), (c + radius - 4, c)], fill=(200, 50, 40, 255), width=8)
+    draw.line([(c, c), (c + radius - 4, c)], fill=marker, width=8)
     draw.ellipse([c - 10, c - 10, c + 10, c + 10], fill=(70, 45, 20, 255))
     return image
 
 
-def gear(radius=36, teeth=8):
+def gear(radius=36, teeth=8, marker=DRIVE_COLOURS["Red"]):
     import math
     size = radius * 2 + 16
     image, draw = canvas(size, size)
@@ -148,14 +160,14 @@ def gear(radius=36, teeth=8):
     draw.polygon(points, fill=(180, 150, 60, 255), outline=(90, 70, 20, 255))
     draw.ellipse([c - radius * 0.5, c - radius * 0.5, c + radius * 0.5, c + radius * 0.5],
                  fill=(120, 95, 30, 255))
-    draw.line([(c, c), (c + radius, c)], fill=(200, 50, 40, 255), width=6)
+    draw.line([(c, c), (c + radius, c)], fill=marker, width=6)
     return image
 
 
-def lever():
+def lever(marker=DRIVE_COLOURS["Purple"]):
     image, draw = canvas(24, 96)
     draw.rectangle([8, 8, 15, 95], fill=(110, 80, 50, 255), outline=(60, 40, 20, 255))
-    draw.ellipse([0, 0, 23, 23], fill=(200, 50, 40, 255), outline=(90, 20, 15, 255), width=2)
+    draw.ellipse([0, 0, 23, 23], fill=marker, outline=(40, 20, 40, 255), width=2)
     return image
 
 
@@ -243,6 +255,8 @@ def sprites():
         "TankWater": (water_body(70, 40), pivot_centre),
         "WallElbow": (elbow(), pivot_centre),
         "Wheel": (wheel(), pivot_centre),
+        "WheelBlue": (wheel(marker=DRIVE_COLOURS["Blue"]), pivot_centre),
+        "GearGreen": (gear(marker=DRIVE_COLOURS["Green"]), pivot_centre),
         "WheelPost": (block(12, 80, (90, 60, 30, 255)), [0.5, 0.0]),
         "Stream": (block(14, 64, (60, 130, 230, 230), edge=(40, 90, 190, 255), width=2),
                    [0.5, 1.0]),
@@ -258,6 +272,8 @@ def sprites():
         "BoardPanel": (board_panel(), pivot_centre),
         "Arrow": (arrow(), pivot_centre),
     }
+    for name, colour in DRIVE_COLOURS.items():
+        table["Mark" + name] = (mark(colour), pivot_centre)
     return table
 
 

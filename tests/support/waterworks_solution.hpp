@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
+#include "game/puzzles/pipes/gears_and_pipes_script.hpp"
 #include "game/puzzles/pipes/pipe_script.hpp"
+#include "game/puzzles/pipes/spinning_wheel.hpp"
+#include "game/walking/hero/player_character.hpp"
 
 namespace veldgrim::test {
 
@@ -15,6 +21,53 @@ struct BoardTap {
     int column = 0;
     int taps = 0;
 };
+
+inline bool HeroIdle(vg::World& world) {
+    const PlayerCharacter* hero = PlayerCharacter::Find(world);
+    const vg::Animator* animator = hero ? hero->Animator() : nullptr;
+    return animator && animator->GetCurrentState().IsName("Idle");
+}
+
+// Taps in the waterworks for any run that taps at world points and steps frames (the chapter's
+// run and the puzzle world alike).
+template <class Run>
+glm::vec2 WorldPointOf(Run& run, const std::string& path) {
+    const glm::vec3 p = run.Object(path).GetTransform().Position();
+    return {p.x, p.y};
+}
+
+// Steps until `done` holds or `limit` frames ran; whether it holds (the runs report that
+// differently).
+template <class Run, class Done>
+bool Until(Run& run, Done done, int limit) {
+    run.FramesUntil(done, limit);
+    return done();
+}
+
+// A tap on a wheel: the hero walks over and turns it; true once the turn is over and he stands.
+template <class Run>
+bool TurnWheel(Run& run, const std::string& wheel) {
+    auto& turning = run.template Get<SpinningWheel>(wheel);
+    run.TapWorld(WorldPointOf(run, wheel));
+    return Until(
+               run, [&] { return turning.IsRotating(); }, 60 * 8) &&
+           Until(
+               run, [&] { return !turning.IsRotating(); }, 60 * 4) &&
+           Until(
+               run, [&] { return HeroIdle(run.World()); }, 60 * 2);
+}
+
+// A tap on a gear or lever: the hero walks over and uses it; true once `section` has settled
+// where it must now stand and he stands.
+template <class Run>
+bool TurnControl(Run& run, const std::string& control, const std::string& section, bool right) {
+    auto& turned = run.template Get<GearsAndPipesScript>(section);
+    run.TapWorld(WorldPointOf(run, control));
+    return Until(
+               run, [&] { return turned.RightPosition == right; }, 60 * 8) &&
+           Until(
+               run, [&] { return HeroIdle(run.World()); }, 60 * 2);
+}
 
 inline std::string WaterworksTilePath(int row, int column) {
     return "MiniScene/PipeSlots/Row " + std::to_string(row) + "/Pipe " + std::to_string(column);

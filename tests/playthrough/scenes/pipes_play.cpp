@@ -11,7 +11,6 @@
 #include "game/puzzles/pipes/pipe_checker.hpp"
 #include "game/puzzles/pipes/pipe_slots_manager.hpp"
 #include "game/puzzles/pipes/spinning_wheel.hpp"
-#include "game/walking/hero/player_character.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 #include "tests/support/waterworks_solution.hpp"
 
@@ -19,35 +18,6 @@ namespace veldgrim::test {
 namespace {
 
 constexpr int kWaterworks = 9;
-
-glm::vec2 At(ChapterRun& run, const std::string& path) {
-    const glm::vec3 p = run.Object(path).GetTransform().Position();
-    return {p.x, p.y};
-}
-
-bool HeroIdle(ChapterRun& run) {
-    const PlayerCharacter* hero = PlayerCharacter::Find(run.World());
-    const vg::Animator* animator = hero ? hero->Animator() : nullptr;
-    return animator && animator->GetCurrentState().IsName("Idle");
-}
-
-// A tap on a wheel: the hero walks over and turns it; true once the turn is over.
-bool TurnWheel(ChapterRun& run, const std::string& wheel) {
-    auto& turning = run.Get<SpinningWheel>(wheel);
-    run.TapWorld(At(run, wheel));
-    if (!run.FramesUntil([&] { return turning.IsRotating(); }, 60 * 8)) return false;
-    return run.FramesUntil([&] { return !turning.IsRotating(); }, 60 * 4) &&
-           run.FramesUntil([&] { return HeroIdle(run); }, 60 * 2);
-}
-
-// A tap on a gear: the hero walks over and turns it; true once the section it turns last has
-// settled where it now stands.
-bool TurnGear(ChapterRun& run, const std::string& gear, const std::string& section, bool right) {
-    auto& turned = run.Get<GearsAndPipesScript>(section);
-    run.TapWorld(At(run, gear));
-    return run.FramesUntil([&] { return turned.RightPosition == right; }, 60 * 8) &&
-           run.FramesUntil([&] { return HeroIdle(run); }, 60 * 2);
-}
 
 void PlayWaterworks(ChapterRun& run, ChapterProgress&) {
     run.Frames(2);
@@ -62,10 +32,10 @@ void PlayWaterworks(ChapterRun& run, ChapterProgress&) {
     ASSERT_TRUE(run.FramesUntil([&] { return !wallWater.GetCurrentState().IsName("Dry"); }, 30));
     ASSERT_NE(run.World().Find("PipeChecker"), nullptr) << "the water reached the aqueduct";
 
-    ASSERT_TRUE(TurnGear(run, "Gear 1", "Section A", true));
+    ASSERT_TRUE(TurnControl(run, "Gear 1", "Section A", true));
     EXPECT_FALSE(run.Get<GearsAndPipesScript>("Section B").RightPosition)
         << "gear 1 also turned the middle section away";
-    ASSERT_TRUE(TurnGear(run, "Gear 2", "Section C", true));
+    ASSERT_TRUE(TurnControl(run, "Gear 2", "Section C", true));
     ASSERT_TRUE(run.FramesUntil([&] { return !run.Get<PipeChecker>("PipeChecker").Checking; }, 60));
     ASSERT_TRUE(run.FramesUntil([&] { return run.World().Find("Board Panel") != nullptr; }, 60))
         << "the full cistern shows the board's panel";
@@ -75,7 +45,7 @@ void PlayWaterworks(ChapterRun& run, ChapterProgress&) {
         {"Aqueduct Water/Fall", "Cistern Water", "Board Panel", "Wall Water/Stream"});
 
     auto& close = run.Get<MiniSceneController>("MiniScene");
-    run.TapWorld(At(run, "Board Panel"));
+    run.TapWorld(WorldPointOf(run, "Board Panel"));
     ASSERT_TRUE(run.FramesUntil([&] { return close.Enabled(); }, 60 * 8))
         << "the panel opens the board";
     run.Frames(2);
@@ -84,7 +54,7 @@ void PlayWaterworks(ChapterRun& run, ChapterProgress&) {
                         "MiniScene/Garden/Lady", "MiniScene/Leave", "MiniScene/Feed Pipe"});
     for (const BoardTap& tap : WaterworksBoardTaps(run.World()))
         for (int i = 0; i < tap.taps; ++i) {
-            run.TapWorld(At(run, WaterworksTilePath(tap.row, tap.column)));
+            run.TapWorld(WorldPointOf(run, WaterworksTilePath(tap.row, tap.column)));
             run.Frames(2);
         }
     ASSERT_TRUE(run.Get<PipeSlotsManager>("MiniScene/PipeSlots").Solved());

@@ -177,9 +177,9 @@ void ExpectAgrees(PipeBoard& board, const Model& m, Cell zero, Cell end, const s
     EXPECT_FALSE(board.Manager().Solved());
     board.Manager().Check();
     EXPECT_EQ(board.Manager().Solved(), ModelSolved(m, flow, zero, end))
-        << "flow " << flow.tiles.size() << (flow.looped ? " looped" : "") << ", traced " << traced.size()
-        << ", zero " << zero.row << zero.column << ", end " << end.row << end.column << " state "
-        << m.state[IndexOf(end)];
+        << "flow " << flow.tiles.size() << (flow.looped ? " looped" : "") << ", traced "
+        << traced.size() << ", zero " << zero.row << zero.column << ", end " << end.row
+        << end.column << " state " << m.state[IndexOf(end)];
 }
 
 class PipeTraceTest : public ::testing::Test {

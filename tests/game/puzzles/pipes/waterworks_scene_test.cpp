@@ -15,8 +15,10 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/puzzles/mini_scene_controller.hpp"
+#include "game/puzzles/pipes/gears_and_pipes_script.hpp"
 #include "game/puzzles/pipes/pipe_script.hpp"
 #include "game/puzzles/pipes/pipe_slots_manager.hpp"
+#include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/pipes/pipe_board.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
@@ -123,9 +125,49 @@ TEST_F(WaterworksBoardTest, TheSolvedBoardLocksSendsTheLadyOffAndEndsTheScene) {
     run.Seconds(0.4f);
     EXPECT_TRUE(lady.GetCurrentState().IsName("Walk"));
     EXPECT_TRUE(run.Get<PathMover>("Player").DisableInput);
-    EXPECT_TRUE(
-        run.FramesUntil([&] { return run.World().Scenes().ActiveSceneIndex() == 2; }, 60 * 12))
+    EXPECT_TRUE(test::Until(
+        run, [&] { return run.World().Scenes().ActiveSceneIndex() == 2; }, 60 * 12))
         << "the lady's walk ends the scene";
+}
+
+// The aqueduct lined up before the wheels are turned: nothing flows until the wall pipes bring
+// the water, and then it flows at once; the lever's second pull is the hero's push.
+TEST(WaterworksScene, TheAqueductLinedUpFirstFillsTheCisternOnceTheWheelsBringTheWater) {
+    PuzzleWorld run;
+    run.Load(test::GameScene("pipes.json"), kSceneList, 1);
+    run.Frames(2);
+    auto& lever = run.Get<GearsAndPipesScript>("Lever");
+    ASSERT_TRUE(test::TurnControl(run, "Lever", "Section C", true));
+    EXPECT_EQ(lever.AnimType, "PushLow");
+    auto& hero = *PlayerCharacter::Find(run.World())->Animator();
+    run.TapWorld(test::WorldPointOf(run, "Lever"));
+    EXPECT_TRUE(test::Until(
+        run, [&] { return hero.GetCurrentState().IsName("PushLow"); }, 60 * 4))
+        << "the second use pushes the lever back";
+    ASSERT_TRUE(test::Until(
+        run,
+        [&] {
+            return !run.Get<GearsAndPipesScript>("Section C").RightPosition &&
+                   test::HeroIdle(run.World());
+        },
+        60 * 4));
+    ASSERT_TRUE(test::TurnControl(run, "Lever", "Section C", true));
+    ASSERT_TRUE(test::TurnControl(run, "Gear 1", "Section A", true));
+    ASSERT_TRUE(test::TurnControl(run, "Gear 2", "Section B", true));
+    ASSERT_TRUE(test::TurnControl(run, "Lever", "Section C", true));
+    auto& aqueduct = run.Get<vg::Animator>("Aqueduct Water");
+    run.Seconds(1);
+    EXPECT_TRUE(aqueduct.GetCurrentState().IsName("Dry")) << "no water reaches the aqueduct yet";
+    EXPECT_EQ(run.World().Find("Board Panel"), nullptr);
+
+    for (const char* wheel : {"Wheel 2", "Wheel 1", "Wheel 2"})
+        ASSERT_TRUE(test::TurnWheel(run, wheel)) << wheel;
+    EXPECT_TRUE(test::Until(
+        run, [&] { return !aqueduct.GetCurrentState().IsName("Dry"); }, 60))
+        << "the waiting aqueduct carries the water as soon as it comes";
+    EXPECT_TRUE(test::Until(
+        run, [&] { return run.World().Find("Board Panel") != nullptr; }, 30));
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Gear 1").Enabled()) << "the controls are done";
 }
 
 // A board of the octagram's scene hands its end to whatever answers "StartOctagram".

@@ -23,7 +23,7 @@ void PlayWaterworks(ChapterRun& run, ChapterProgress&) {
     run.Frames(2);
     ExpectRecognisable(run, "waterworks",
                        {"hero", "Wheel 1", "Wheel 2", "Gear 1", "Lever", "Cistern", "Tank Leak",
-                        "UI/InventoryBar", "UI/ExitButton"});
+                        "UI/InventoryBar", "UI/ExitButton", "UI/Goal Caption"});
     auto& wallWater = run.Get<vg::Animator>("Wall Water");
     ASSERT_TRUE(TurnWheel(run, "Wheel 2"));
     ASSERT_TRUE(TurnWheel(run, "Wheel 1"));

@@ -52,7 +52,7 @@ void PlayTabletRoom(ChapterRun& run, ChapterProgress& /*progress*/) {
                        !run.Get<PuzzlePiece>("Empty").Walking();
             },
             60 * 3);
-        run.Frames(2);
+        run.Seconds(0.5f);  // the hero takes one tap each half second
     }
     ASSERT_TRUE(run.Get<PuzzleManager>("Tile Board").IsSolved());
     ExpectRecognisable(run, "tablet_room_solved", {"Key"});

@@ -9,7 +9,6 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/interaction/pickups/basic_pickup_item_script.hpp"
@@ -21,10 +20,12 @@
 #include "game/puzzles/organ/pipe_organ_controller.hpp"
 #include "game/puzzles/organ/ui_organs.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/game/puzzles/scene_taps.hpp"
 
 namespace veldgrim {
 namespace {
 
+using test::CentreOf;
 using test::PuzzleWorld;
 
 const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/organ.json",
@@ -36,11 +37,6 @@ const std::vector<std::string> kHidden = {"Violet", "Blue", "Amber", "Red"};
 bool Unlocked(Achievement a) {
     return GameController::Instance()->GetGameState().GetUserProgress().Achievements.at(
         static_cast<size_t>(a));
-}
-
-glm::vec2 CentreOf(vg::SceneObject& widget) {
-    const vg::ScreenRectF b = widget.GetComponent<vg::RectTransform>()->ScreenBounds();
-    return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
 class OrganTest : public ::testing::Test {
@@ -230,19 +226,8 @@ TEST_F(OrganTest, TheLoftIsPlayedByTapsAndADragFromTheStartToTheNextScene) {
     EXPECT_TRUE(clack.IsPlaying());
     run.Seconds(1.0f);  // the hero finishes his press
 
-    run.TapWorld({-5.6f, 0.1f});
-    run.FramesUntil([&] { return Inventory::Get()->InInventory("Reed"); }, 900);
-    ASSERT_TRUE(Inventory::Get()->InInventory("Reed"));
-    run.Seconds(1.5f);
-    vg::SceneObject* icon = nullptr;
-    for (const ItemInstance& held : Inventory::Get()->Items)
-        if (held.Def.Name == "Reed") icon = held.GUIObject.Get();
-    ASSERT_NE(icon, nullptr);
-    const glm::vec2 from = CentreOf(*icon), to = run.ScreenOf({2.0f, 3.3f});
-    run.Press(from);
-    for (int i = 1; i <= 20; ++i)
-        run.Move(from + (to - from) * (static_cast<float>(i) / 20));
-    run.Release(to);
+    ASSERT_TRUE(test::TakeItem(run, {-5.6f, 0.1f}, "Reed"));
+    ASSERT_TRUE(test::DragItemTo(run, "Reed", {2.0f, 3.3f}));
     run.FramesUntil([&] { return run.Get<BasicPickupItemScript>("Pipe Gap").WasUsed; }, 900);
     ASSERT_TRUE(run.Get<BasicPickupItemScript>("Pipe Gap").WasUsed);
     run.Seconds(2.0f);

@@ -11,7 +11,6 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/flow/scene_loader.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/puzzles/miniscene_starter.hpp"
@@ -19,6 +18,7 @@
 #include "game/puzzles/tiles/puzzle_piece.hpp"
 #include "game/puzzles/tiles/puzzle_position.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/game/puzzles/scene_taps.hpp"
 #include "tests/support/tile_solution.hpp"
 
 namespace veldgrim {
@@ -226,11 +226,6 @@ TEST_F(TileBoardTest, SolvedOnlyWhenEveryPlaceTheEmptyOneIncludedHoldsItsTile) {
     }
 }
 
-glm::vec2 CentreOf(vg::SceneObject& widget) {
-    const vg::ScreenRectF b = widget.GetComponent<vg::RectTransform>()->ScreenBounds();
-    return {b.x + b.width / 2, b.y + b.height / 2};
-}
-
 TEST_F(TileBoardTest, TheRoomIsPlayedByTapsFromTheStartToTheNextScene) {
     // The hint first: the hero walks to the lectern, the card slides over the board, a tap on it
     // sends it off.
@@ -254,19 +249,8 @@ TEST_F(TileBoardTest, TheRoomIsPlayedByTapsFromTheStartToTheNextScene) {
     ASSERT_TRUE(Board().IsSolved());
 
     // The key from the niche opens the door; the doorway leads on.
-    run.TapWorld({2.9f, 1.5f});
-    run.FramesUntil([&] { return Inventory::Get() && Inventory::Get()->InInventory("Key"); }, 900);
-    ASSERT_TRUE(Inventory::Get()->InInventory("Key"));
-    run.Seconds(1.5f);
-    vg::SceneObject* icon = nullptr;
-    for (const ItemInstance& held : Inventory::Get()->Items)
-        if (held.Def.Name == "Key") icon = held.GUIObject.Get();
-    ASSERT_NE(icon, nullptr);
-    const glm::vec2 from = CentreOf(*icon), to = run.ScreenOf({6.5f, 0.6f});
-    run.Press(from);
-    for (int i = 1; i <= 20; ++i)
-        run.Move(from + (to - from) * (static_cast<float>(i) / 20));
-    run.Release(to);
+    ASSERT_TRUE(test::TakeItem(run, {2.9f, 1.5f}, "Key"));
+    ASSERT_TRUE(test::DragItemTo(run, "Key", {6.5f, 0.6f}));
     run.FramesUntil([&] { return !Inventory::Get()->InInventory("Key"); }, 900);
     EXPECT_FALSE(Inventory::Get()->InInventory("Key")) << "the key went into the lock";
     run.Seconds(2.0f);

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/interaction/pickups/basic_pickup_item_script.hpp"
@@ -191,12 +192,18 @@ TEST_F(OrganTest, KeyboardButtonsPressTheKeysAndIgnoreTapsForAMoment) {
     run.TapScreen(CentreOf(run.Object("Show Keyboard")));
     ASSERT_TRUE(run.Object("Organ Keyboard").ActiveSelf());
 
-    run.TapScreen(CentreOf(run.Object("Key Red")));
+    vg::SceneObject& red = run.Object("Key Red");
+    run.TapScreen(CentreOf(red));
     EXPECT_TRUE(UIOrgans::_LockedStatic);
     run.Frames(1);
     EXPECT_FALSE(run.Get<vg::Button>("Key Green").Interactable);
     run.TapScreen(CentreOf(run.Object("Key Green")));  // within the lock: ignored
-    run.Seconds(1.6f);
+    run.Seconds(0.72f);
+    EXPECT_LT(red.GetTransform().LocalScale().x, 0.96f) << "the pressed key dips";
+    EXPECT_LT(run.Get<vg::Image>("Key Red").Color.r, 0.85f) << "and greys";
+    run.Seconds(0.9f);
+    EXPECT_FLOAT_EQ(red.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(run.Get<vg::Image>("Key Red").Color.r, 1.0f);
     EXPECT_EQ(Organ().CurrentKeyNum, 1) << "the hero pressed the red key and only that one";
     EXPECT_TRUE(run.Get<vg::Button>("Key Green").Interactable);
     for (size_t i = 1; i < kMelody.size(); ++i) {

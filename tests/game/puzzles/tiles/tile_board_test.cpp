@@ -17,6 +17,7 @@
 #include "game/puzzles/tiles/puzzle_manager.hpp"
 #include "game/puzzles/tiles/puzzle_piece.hpp"
 #include "game/puzzles/tiles/puzzle_position.hpp"
+#include "game/walking/graph/edge.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 #include "tests/game/puzzles/scene_taps.hpp"
 #include "tests/support/tile_solution.hpp"
@@ -148,6 +149,37 @@ TEST_F(TileBoardTest, OnlyTilesBesideTheEmptySlotGlowAndSlide) {
     EXPECT_EQ(At(other), otherAt);
     EXPECT_EQ(Tappable(), Beside());
     EXPECT_NE(Arrangement(), before);
+}
+
+// Boards may keep their edges closed between slides, and close some after each: the slide still
+// walks, because the edges open before the walks are searched.
+TEST_F(TileBoardTest, ClosedBoardEdgesStillCarryASlideAndTheLeftPlaceClosesItsOwn) {
+    Board().DelayDeactivation = true;
+    Board().WorkAround = true;
+    const int near = Beside().front();
+    PuzzlePosition& left = *Piece(near).CurrentPosition();
+    left.EdgesToDisable = {Board().Edges.front()};
+    run.Seconds(Board().delay + 0.1f);
+    for (const vg::Ref<Edge>& edge : Board().Edges)
+        ASSERT_FALSE(edge->IsActive);
+    const glm::vec3 slot = At(0);
+    Tap(near);
+    run.Frames(1);
+    EXPECT_TRUE(Piece(near).Walking()) << "the tile walks rather than jumps";
+    WaitForSlide();
+    EXPECT_LT(glm::length(At(near) - slot), 1e-3f);
+    EXPECT_EQ(Piece(0).CurrentPosition(), &left);
+    EXPECT_EQ(Tappable(), Beside());
+
+    // Without the delayed closing, the edges stay open but those of the place left behind.
+    Board().DelayDeactivation = false;
+    const int next = Beside().front();
+    PuzzlePosition& second = *Piece(next).CurrentPosition();
+    second.EdgesToDisable = {Board().Edges.back()};
+    Tap(next);
+    WaitForSlide();
+    EXPECT_FALSE(Board().Edges.back()->IsActive);
+    EXPECT_TRUE(Board().Edges[1]->IsActive);
 }
 
 TEST_F(TileBoardTest, ALockedTileGlowsBesideTheSlotButStaysPut) {

@@ -17,7 +17,7 @@ namespace {
 
 using test::PuzzleWorld;
 
-class TileCompanionsTest : public ::testing::Test {
+class TileCompanionsSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         run.Load(test::PuzzleFixture("tile_companions.json"));
@@ -26,7 +26,7 @@ class TileCompanionsTest : public ::testing::Test {
     PuzzleWorld run;
 };
 
-TEST_F(TileCompanionsTest, TheBoxTakesOnlyItsSelectedItemThenOpensItsCloseUpAfterTheDelay) {
+TEST_F(TileCompanionsSceneTest, TheBoxTakesOnlyItsSelectedItemThenOpensItsCloseUpAfterTheDelay) {
     auto& box = run.Get<PuzzleBoxScript>("Puzzle Box");
     auto& inventory = *Inventory::Get();
     EXPECT_FALSE(box.IsActive()) << "without the stick";
@@ -47,7 +47,7 @@ TEST_F(TileCompanionsTest, TheBoxTakesOnlyItsSelectedItemThenOpensItsCloseUpAfte
     EXPECT_TRUE(run.Get<vg::SpriteRenderer>("Puzzle Box/Lid").Enabled());
 }
 
-TEST_F(TileCompanionsTest, TheCentredObjectFollowsItsCameraAtItsOffset) {
+TEST_F(TileCompanionsSceneTest, TheCentredObjectFollowsItsCameraAtItsOffset) {
     vg::SceneObject& camera = run.Object("Box Close Camera");
     for (glm::vec3 at : {glm::vec3(100, 0, -10), glm::vec3(104.5f, 2, -10)}) {
         camera.GetTransform().SetPosition(at);
@@ -59,7 +59,7 @@ TEST_F(TileCompanionsTest, TheCentredObjectFollowsItsCameraAtItsOffset) {
     }
 }
 
-TEST_F(TileCompanionsTest, TheWaterFlowsFlushesAndOnStoppingOpensThePlank) {
+TEST_F(TileCompanionsSceneTest, TheWaterFlowsFlushesAndOnStoppingOpensThePlank) {
     auto& water = run.Get<PuzzleCompletion>("Water");
     auto& flow = run.Get<vg::Animator>("Water");
     water.WaterFall();

@@ -45,7 +45,7 @@ bool SolvableByParity(const TileBoard& board) {
     return inversions % 2 == 0;
 }
 
-class TileBoardTest : public ::testing::Test {
+class TileBoardSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         run.Load(test::GameScene("tile_puzzle.json"), kSceneList, 1);
@@ -99,7 +99,7 @@ class TileBoardTest : public ::testing::Test {
     PuzzleWorld run;
 };
 
-TEST_F(TileBoardTest, TheStartIsShuffledReachableAndMatchesThePlacesTheTilesStandOn) {
+TEST_F(TileBoardSceneTest, TheStartIsShuffledReachableAndMatchesThePlacesTheTilesStandOn) {
     const TileBoard start = Arrangement();
     EXPECT_NE(start, (TileBoard{1, 2, 3, 4, 5, 6, 7, 8, 0}));
     EXPECT_TRUE(SolvableByParity(start));
@@ -113,7 +113,7 @@ TEST_F(TileBoardTest, TheStartIsShuffledReachableAndMatchesThePlacesTheTilesStan
     EXPECT_FALSE(run.Get<vg::Collider2D>("Key").Enabled());
 }
 
-TEST_F(TileBoardTest, OnlyTilesBesideTheEmptySlotGlowAndSlide) {
+TEST_F(TileBoardSceneTest, OnlyTilesBesideTheEmptySlotGlowAndSlide) {
     // The empty slot starts in a corner: the rim stands for the two missing neighbours.
     ASSERT_EQ(Beside().size(), 2u);
     EXPECT_EQ(Tappable(), Beside());
@@ -153,7 +153,7 @@ TEST_F(TileBoardTest, OnlyTilesBesideTheEmptySlotGlowAndSlide) {
 
 // Boards may keep their edges closed between slides, and close some after each: the slide still
 // walks, because the edges open before the walks are searched.
-TEST_F(TileBoardTest, ClosedBoardEdgesStillCarryASlideAndTheLeftPlaceClosesItsOwn) {
+TEST_F(TileBoardSceneTest, ClosedBoardEdgesStillCarryASlideAndTheLeftPlaceClosesItsOwn) {
     Board().DelayDeactivation = true;
     Board().WorkAround = true;
     const int near = Beside().front();
@@ -182,7 +182,7 @@ TEST_F(TileBoardTest, ClosedBoardEdgesStillCarryASlideAndTheLeftPlaceClosesItsOw
     EXPECT_TRUE(Board().Edges[1]->IsActive);
 }
 
-TEST_F(TileBoardTest, ALockedTileGlowsBesideTheSlotButStaysPut) {
+TEST_F(TileBoardSceneTest, ALockedTileGlowsBesideTheSlotButStaysPut) {
     const int near = Beside().front();
     Piece(near).Lock = true;
     run.Frames(1);
@@ -194,7 +194,7 @@ TEST_F(TileBoardTest, ALockedTileGlowsBesideTheSlotButStaysPut) {
     EXPECT_EQ(Tappable(), Beside());
 }
 
-TEST_F(TileBoardTest, TheHintCardOverTheBoardTakesItsTapsAwayUntilItSlidesOff) {
+TEST_F(TileBoardSceneTest, TheHintCardOverTheBoardTakesItsTapsAwayUntilItSlidesOff) {
     auto& lectern = run.Get<MinisceneStarter>("Lectern");
     const glm::vec3 card = run.Object("Hint Card").GetTransform().Position();
     lectern.Use();
@@ -218,7 +218,7 @@ TEST_F(TileBoardTest, TheHintCardOverTheBoardTakesItsTapsAwayUntilItSlidesOff) {
     EXPECT_TRUE(Tappable().empty());
 }
 
-TEST_F(TileBoardTest, SolvedOnlyWhenEveryPlaceTheEmptyOneIncludedHoldsItsTile) {
+TEST_F(TileBoardSceneTest, SolvedOnlyWhenEveryPlaceTheEmptyOneIncludedHoldsItsTile) {
     struct Case {
         const char* what;
         TileBoard board;  // the tile each place is set to hold; -1 none
@@ -258,7 +258,7 @@ TEST_F(TileBoardTest, SolvedOnlyWhenEveryPlaceTheEmptyOneIncludedHoldsItsTile) {
     }
 }
 
-TEST_F(TileBoardTest, TheRoomIsPlayedByTapsFromTheStartToTheNextScene) {
+TEST_F(TileBoardSceneTest, TheRoomIsPlayedByTapsFromTheStartToTheNextScene) {
     // The hint first: the hero walks to the lectern, the card slides over the board, a tap on it
     // sends it off.
     run.TapWorld({-3.5f, 0.5f});

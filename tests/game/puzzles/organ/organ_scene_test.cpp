@@ -40,7 +40,7 @@ bool Unlocked(Achievement a) {
         static_cast<size_t>(a));
 }
 
-class OrganTest : public ::testing::Test {
+class OrganSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         UIOrgans::_LockedStatic = false;
@@ -68,7 +68,7 @@ class OrganTest : public ::testing::Test {
     PuzzleWorld run;
 };
 
-TEST_F(OrganTest, TheMelodyIsMatchedNoteByNoteAndFinishesTheScene) {
+TEST_F(OrganSceneTest, TheMelodyIsMatchedNoteByNoteAndFinishesTheScene) {
     FillThePipe();
     for (size_t i = 0; i < kMelody.size(); ++i) {
         EXPECT_FALSE(Finished()) << "before note " << i + 1;
@@ -84,7 +84,7 @@ TEST_F(OrganTest, TheMelodyIsMatchedNoteByNoteAndFinishesTheScene) {
     EXPECT_EQ(Organ().CurrentKeyNum, 4);
 }
 
-TEST_F(OrganTest, WrongNotesResetTheMelodyAndFourInARowShakeDustFromTheCeiling) {
+TEST_F(OrganSceneTest, WrongNotesResetTheMelodyAndFourInARowShakeDustFromTheCeiling) {
     FillThePipe();
     struct Case {
         const char* what;
@@ -121,7 +121,7 @@ TEST_F(OrganTest, WrongNotesResetTheMelodyAndFourInARowShakeDustFromTheCeiling) 
     }
 }
 
-TEST_F(OrganTest, AfterTheDustTheMelodyStillFinishesButEarnsNoAchievement) {
+TEST_F(OrganSceneTest, AfterTheDustTheMelodyStillFinishesButEarnsNoAchievement) {
     FillThePipe();
     Play({"Blue", "Blue", "Blue", "Blue"});
     ASSERT_TRUE(DustFalls());
@@ -132,7 +132,7 @@ TEST_F(OrganTest, AfterTheDustTheMelodyStillFinishesButEarnsNoAchievement) {
     EXPECT_FALSE(Unlocked(Achievement::Organist));
 }
 
-TEST_F(OrganTest, ALongPauseStartsTheMelodyOverWithoutAMistake) {
+TEST_F(OrganSceneTest, ALongPauseStartsTheMelodyOverWithoutAMistake) {
     FillThePipe();
     Play({"Red", "Green"});
     run.Seconds(Organ().SoundSpace - 1);
@@ -146,7 +146,7 @@ TEST_F(OrganTest, ALongPauseStartsTheMelodyOverWithoutAMistake) {
     EXPECT_TRUE(Unlocked(Achievement::Organist));
 }
 
-TEST_F(OrganTest, ThePipeWithoutItsReedOnlyClacksAndCountsNothing) {
+TEST_F(OrganSceneTest, ThePipeWithoutItsReedOnlyClacksAndCountsNothing) {
     auto& clack = run.Get<vg::AudioSource>("OrganMutedKey");
     auto& note = run.Get<vg::AudioSource>("OrganNoteGreen");
     Sound("Red");
@@ -166,7 +166,7 @@ TEST_F(OrganTest, ThePipeWithoutItsReedOnlyClacksAndCountsNothing) {
     EXPECT_TRUE(run.Get<ParticleEffect>("Puff Green").IsPlaying());
 }
 
-TEST_F(OrganTest, TheHiddenMelodySetsOffTheLongShowAndCanBePlayedAgain) {
+TEST_F(OrganSceneTest, TheHiddenMelodySetsOffTheLongShowAndCanBePlayedAgain) {
     FillThePipe();
     auto& show = run.Get<BehemothParticles>("Behemoth Show");
     Play(kHidden);
@@ -186,7 +186,7 @@ TEST_F(OrganTest, TheHiddenMelodySetsOffTheLongShowAndCanBePlayedAgain) {
     EXPECT_TRUE(Finished()) << "the scene's own melody still leads on";
 }
 
-TEST_F(OrganTest, KeyboardButtonsPressTheKeysAndIgnoreTapsForAMoment) {
+TEST_F(OrganSceneTest, KeyboardButtonsPressTheKeysAndIgnoreTapsForAMoment) {
     FillThePipe();
     ASSERT_FALSE(run.Object("Organ Keyboard").ActiveSelf());
     run.TapScreen(CentreOf(run.Object("Show Keyboard")));
@@ -225,7 +225,7 @@ TEST_F(OrganTest, KeyboardButtonsPressTheKeysAndIgnoreTapsForAMoment) {
     EXPECT_FALSE(paused.Object("Organ Keyboard").ActiveSelf());
 }
 
-TEST_F(OrganTest, TheLoftIsPlayedByTapsAndADragFromTheStartToTheNextScene) {
+TEST_F(OrganSceneTest, TheLoftIsPlayedByTapsAndADragFromTheStartToTheNextScene) {
     // A key pressed before the reed is in: the hero walks over and presses, the pipe clacks.
     auto& clack = run.Get<vg::AudioSource>("OrganMutedKey");
     run.TapWorld({2.0f, 1.5f});

@@ -1,0 +1,21 @@
+#include "game/puzzles/tiles/puzzle_center_script.hpp"
+
+#include "engine/core/fields.hpp"
+#include "engine/render/camera.hpp"
+
+namespace veldgrim {
+
+void PuzzleCenterScript::LateUpdate() {
+    const vg::Camera* camera = _MyCamera.Get();
+    if (!camera) return;
+    const glm::vec3 centre = camera->GetTransform().Position();
+    const float z = GetTransform().Position().z;
+    GetTransform().SetPosition({centre.x + _Offset.x, centre.y + _Offset.y, z});
+}
+
+VG_COMPONENT(PuzzleCenterScript, vg::Component) {
+    t.Field("_MyCamera", &PuzzleCenterScript::_MyCamera);
+    t.Field("_Offset", &PuzzleCenterScript::_Offset);
+}
+
+}  // namespace veldgrim

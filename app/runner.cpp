@@ -320,13 +320,19 @@ int Runner::RunWindowed() {
     return code;
 }
 
-int Runner::Run() { return options_.headless ? RunHeadless() : RunWindowed(); }
+int Runner::Run() {
+    int code = options_.headless ? RunHeadless() : RunWindowed();
+    // Progress that did not reach the disk is a failed run, whatever else went well.
+    if (!Shutdown() && code == 0) code = kUnsavedExitCode;
+    return code;
+}
 
-void Runner::Shutdown() {
-    if (!world_) return;
+bool Runner::Shutdown() {
+    if (!world_) return true;
     world_->NotifyQuit();
-    prefs_->Save();
+    const bool saved = prefs_->Save();
     world_.reset();
+    return saved;
 }
 
 }  // namespace vg::app

@@ -28,8 +28,10 @@ class Runner {
     // Creates the world, the stores and the first scene; false (with an error logged) when the
     // data is unusable.
     bool Setup();
-    // Returns the process exit code.
+    // Runs, then saves and tears the world down; returns the process exit code.
     int Run();
+    // The exit code of a run whose last save could not be written.
+    static constexpr int kUnsavedExitCode = 3;
 
     vg::World& GetWorld() { return *world_; }
     vg::Preferences& Prefs() { return *prefs_; }
@@ -55,7 +57,8 @@ class Runner {
     bool PlayFrame(float dt);
     int Finish();  // the closing screenshot and dump; the exit code
     bool RunInstant(const ScriptInstant& instant, FrameInput& frame, ScriptPlayer* player);
-    void Shutdown();
+    // Notifies the quit and writes the last save; false when it could not be written.
+    bool Shutdown();
 
     Options options_;
     std::shared_ptr<vg::Preferences> prefs_;

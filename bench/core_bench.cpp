@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene_io.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
@@ -19,6 +20,7 @@ class Ticker : public vg::Component {
     float Rate = 1;
     std::string Label = "t";
     void Update() override { benchmark::DoNotOptimize(Ticks); }
+    void Tick() { ++Ticks; }
 };
 
 class Holder : public vg::Component {
@@ -132,12 +134,36 @@ void BM_Instantiate50(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
 
+vg::Routine WaitLong() { co_await vg::WaitSeconds{100.0f}; }
+
+// Unloading a scene of N root objects, each with a routine waiting and a delayed call pending;
+// the time per object stays flat as N grows.
+void BM_UnloadRoots(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        vg::World world;
+        vg::Scene& scene = world.CreateScene("Many", "", -1);
+        world.SetActiveScene(scene);
+        for (int i = 0; i < n; ++i) {
+            auto* ticker = world.CreateObject("root").AddComponent<Ticker>();
+            ticker->StartRoutine(WaitLong());
+            ticker->Invoke("Tick", 100.0f);
+        }
+        state.ResumeTiming();
+        world.UnloadScene(scene);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_UnloadRoots)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 VG_COMPONENT(Ticker, vg::Component) {
     t.Field("Ticks", &Ticker::Ticks);
     t.Field("Rate", &Ticker::Rate);
     t.Field("Label", &Ticker::Label);
+    t.Method("Tick", &Ticker::Tick);
 }
 VG_COMPONENT(Holder, vg::Component) {
     t.Field("Other", &Holder::Other);

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
@@ -15,6 +17,7 @@ class World;
 struct TypeInfo;
 class Collider2D;
 struct Collision2D;
+struct DelayedCall;
 
 enum class MessageOptions { RequireReceiver, DontRequireReceiver };
 
@@ -104,6 +107,9 @@ class Component : public Tracked {
     bool startQueued_ = false;
     bool destroyPending_ = false;
     int updateSlot_[3] = {-1, -1, -1};
+    // The routines it hosts, so stopping them never searches every routine of the world.
+    std::vector<std::weak_ptr<RoutineState>> routines_;
+    std::vector<std::weak_ptr<DelayedCall>> delayedCalls_;  // likewise for its delayed calls
 };
 
 }  // namespace vg

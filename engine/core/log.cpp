@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include "engine/core/log_file_sink.hpp"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -67,16 +68,17 @@ void Error(std::string_view message) { Write(Level::Error, message); }
 void OpenFile(const std::filesystem::path& file) {
     State& s = Get();
     std::lock_guard lock(s.mutex);
-    try {
-        if (s.file) spdlog::drop(s.file->name());
-        s.file = spdlog::basic_logger_mt("veldgrim-file", file.string());
-        s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-        s.file->set_level(spdlog::level::trace);
-        s.file->flush_on(spdlog::level::trace);
-    } catch (const spdlog::spdlog_ex& e) {
-        s.file.reset();
-        s.console->error("cannot open log file {}: {}", file.string(), e.what());
+    s.file.reset();
+    std::string reason;
+    auto sink = OpenFileSink(file, reason);
+    if (!sink) {
+        s.console->error("cannot open log file {}: {}", file.string(), reason);
+        return;
     }
+    // Not registered by name: a second file sink replaces this one without a clash.
+    s.file = std::make_shared<spdlog::logger>("veldgrim-file", std::move(sink));
+    s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    s.file->set_level(spdlog::level::trace);
 }
 
 void SetMinimumLevel(Level level) {

@@ -20,7 +20,8 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 void Write(Level level, std::string_view message);
 
-// Adds a file sink (appending) next to the console one; replaces an earlier file sink.
+// Adds a file sink (appending) next to the console one; replaces an earlier file sink. A symbolic
+// link or anything but a regular file under that name is refused with an error on the console.
 void OpenFile(const std::filesystem::path& file);
 // Lines below this level are dropped everywhere (capture included).
 void SetMinimumLevel(Level level);

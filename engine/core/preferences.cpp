@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -55,13 +56,30 @@ bool ParseStore(const std::string& text, std::map<std::string, std::string>& out
     return true;
 }
 
-// Writes all of `text` to `path` and syncs it to the device.
-bool WriteAndSync(const fs::path& path, const std::string& text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reason = "cannot create " + path.string() + ": " + ErrnoText();
-        return false;
+// Creates a temporary file of this save in `directory`, opened for writing, with a name no other
+// save uses: the process id keeps instances sharing the folder apart, the counter keeps saves
+// within one apart. Exclusive creation never opens what is already there, so a planted file or
+// symbolic link is skipped rather than written through.
+int CreateTemporary(const fs::path& directory, fs::path& path, std::string& reason) {
+    static std::atomic<unsigned long> counter{0};
+    const std::string stem = std::string(kFileName) + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = directory / (stem + std::to_string(counter++));
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            reason = "cannot create " + path.string() + ": " + ErrnoText();
+            return -1;
+        }
     }
+    reason =
+        "cannot create a temporary file in " + directory.string() + ": every name tried is taken";
+    return -1;
+}
+
+// Writes all of `text` to the open file and syncs it to the device; closes it in any case.
+bool WriteAndSync(int fd, const fs::path& path, const std::string& text, std::string& reason) {
     const char* data = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -172,7 +190,6 @@ void Preferences::KeepCorruptFileAside(const std::string& reason) {
 
 bool Preferences::Save() {
     const fs::path file = FilePath();
-    const fs::path temporary = directory_ / (std::string(kFileName) + ".tmp");
     std::error_code ec;
     fs::create_directories(directory_, ec);
     if (ec) {
@@ -203,7 +220,13 @@ bool Preferences::Save() {
     text += '\n';
 
     std::string reason;
-    if (!WriteAndSync(temporary, text, reason)) {
+    fs::path temporary;
+    const int fd = CreateTemporary(directory_, temporary, reason);
+    if (fd < 0) {
+        ReportError("cannot save preferences: " + reason);
+        return false;
+    }
+    if (!WriteAndSync(fd, temporary, text, reason)) {
         fs::remove(temporary, ec);
         ReportError("cannot save preferences: " + reason);
         return false;

@@ -18,8 +18,10 @@ class Preferences {
     // malformed file is renamed to prefs.json.corrupt-<UTC time>[-n] (never overwriting anything),
     // reported through onError, and the store starts empty; returns false then.
     bool Load();
-    // Writes DIR/prefs.json.tmp, syncs it and renames it over prefs.json, creating DIR if needed.
-    // On failure the previous file is untouched, the error is reported and false returned.
+    // Writes a temporary DIR/prefs.json.tmp-<pid>-<n> of its own (created exclusively, never
+    // through a symbolic link), syncs it and renames it over prefs.json, creating DIR if needed.
+    // Instances sharing DIR never touch each other's temporaries: the last rename wins. On failure
+    // the previous file is untouched, the error is reported and false returned.
     bool Save();
 
     bool Has(const std::string& key) const;

@@ -1,7 +1,10 @@
 #include "engine/core/scene_io.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/json_pointer.hpp"
@@ -171,8 +174,26 @@ void SceneIO::BuildComponent(SceneObject& o, const Json& j, const std::string& p
     }
 }
 
-SceneObject& SceneIO::BuildObject(World& world, const Json& j, const std::string& p,
-                                  SceneObject* parent, LoadContext& ctx, bool asTemplate) {
+namespace {
+
+// Levels of a hierarchy below and including `root`.
+int HeightOf(const SceneObject& root) {
+    int height = 0;
+    std::vector<std::pair<const SceneObject*, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [o, level] = stack.back();
+        stack.pop_back();
+        height = std::max(height, level);
+        for (const SceneObject* child : o->GetTransform().Children())
+            stack.emplace_back(child, level + 1);
+    }
+    return height;
+}
+
+}  // namespace
+
+SceneObject& SceneIO::BuildOne(World& world, const Json& j, const std::string& p,
+                               SceneObject* parent, int depth, LoadContext& ctx, bool asTemplate) {
     if (!j.is_object()) ctx.Fail(p, "expected object, got " + JsonKindName(j));
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!IsObjectKey(it.key()))
@@ -184,6 +205,10 @@ SceneObject& SceneIO::BuildObject(World& world, const Json& j, const std::string
         const std::string path = j["template"].get<std::string>();
         SceneObject* original = world.GetResources().LoadTemplate(path);
         if (!original) ctx.Fail(p + "/template", "template \"" + path + "\" is missing or broken");
+        // Templates inside templates stack their levels: the limit holds for the whole.
+        if (depth + HeightOf(*original) - 1 > kMaxDepth)
+            ctx.Fail(p + "/template", "template \"" + path + "\" nests objects deeper than " +
+                                          std::to_string(kMaxDepth) + " levels here");
         o = &world.CloneUnactivated(*original, parent);
         if (asTemplate) world.MarkTemplate(*o);
     } else {
@@ -206,15 +231,38 @@ SceneObject& SceneIO::BuildObject(World& world, const Json& j, const std::string
             BuildComponent(*o, comps[i], p + "/components/" + std::to_string(i), ctx,
                            j.contains("template"));
     }
-    if (j.contains("children")) {
-        const Json& children = j["children"];
-        if (!children.is_array())
-            ctx.Fail(p + "/children", "expected array, got " + JsonKindName(children));
-        for (size_t i = 0; i < children.size(); ++i)
-            BuildObject(world, children[i], p + "/children/" + std::to_string(i), o, ctx,
-                        asTemplate);
-    }
     return *o;
+}
+
+SceneObject& SceneIO::BuildObject(World& world, const Json& j, const std::string& pointer,
+                                  SceneObject* parent, LoadContext& ctx, bool asTemplate) {
+    // Depth first with a list of its own rather than the call stack, so no file can exhaust it;
+    // objects are made in the order of the file, as a recursive walk would make them.
+    struct Pending {
+        const Json* json;
+        std::string pointer;
+        SceneObject* parent;
+        int depth;
+    };
+    std::vector<Pending> pending{{&j, pointer, parent, 1}};
+    SceneObject* root = nullptr;
+    while (!pending.empty()) {
+        Pending next = std::move(pending.back());
+        pending.pop_back();
+        SceneObject& o =
+            BuildOne(world, *next.json, next.pointer, next.parent, next.depth, ctx, asTemplate);
+        if (!root) root = &o;
+        if (!next.json->contains("children")) continue;
+        const Json& children = (*next.json)["children"];
+        const std::string at = next.pointer + "/children";
+        if (!children.is_array()) ctx.Fail(at, "expected array, got " + JsonKindName(children));
+        if (!children.empty() && next.depth >= kMaxDepth)
+            ctx.Fail(at + "/0",
+                     "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        for (size_t i = children.size(); i-- > 0;)
+            pending.push_back({&children[i], at + "/" + std::to_string(i), &o, next.depth + 1});
+    }
+    return *root;
 }
 
 void SceneIO::BuildScene(World& world, const Json& doc, const std::string& file, Scene& scene) {

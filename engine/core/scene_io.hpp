@@ -27,10 +27,18 @@ class SceneIO {
     static SceneObject& BuildTemplate(World& world, const nlohmann::json& doc,
                                       const std::string& file);
 
+    // Levels of objects a file may nest (a root is level 1), templates included. Deeper files
+    // fail to load, so nothing that walks a hierarchy can run out of stack on authored data.
+    static constexpr int kMaxDepth = 256;
+
   private:
+    // The object at `j` and its whole subtree.
     static SceneObject& BuildObject(World& world, const nlohmann::json& j,
                                     const std::string& pointer, SceneObject* parent,
                                     LoadContext& ctx, bool asTemplate);
+    // The object at `j` alone, at level `depth`.
+    static SceneObject& BuildOne(World& world, const nlohmann::json& j, const std::string& pointer,
+                                 SceneObject* parent, int depth, LoadContext& ctx, bool asTemplate);
     static void ApplyObjectFields(World& world, SceneObject& o, const nlohmann::json& j,
                                   const std::string& pointer, LoadContext& ctx);
     static void BuildComponent(SceneObject& o, const nlohmann::json& j, const std::string& pointer,

@@ -26,9 +26,13 @@ bool SceneManager::LoadSceneList(const std::filesystem::path& file) {
         std::vector<std::string> list;
         for (size_t i = 0; i < doc["scenes"].size(); ++i) {
             const Json& entry = doc["scenes"][i];
+            const std::string place = file.string() + ": /scenes/" + std::to_string(i);
             if (!entry.is_string())
-                throw LoadError(file.string() + ": /scenes/" + std::to_string(i) +
-                                ": expected string, got " + JsonKindName(entry));
+                throw LoadError(place + ": expected string, got " + JsonKindName(entry));
+            // Read as given, an absolute path or "../" would load a file from anywhere.
+            if (!world_.GetResources().Resolve(entry.get<std::string>()))
+                throw LoadError(place + ": \"" + entry.get<std::string>() +
+                                "\" leaves the data directory");
             list.push_back(entry.get<std::string>());
         }
         list_ = std::move(list);
@@ -81,10 +85,8 @@ bool SceneManager::Activate(const Json& doc, const std::string& file, int buildI
     for (Scene* s : unload)
         world_.UnloadScene(*s);
     world_.SetActiveScene(scene);
-    auto roots = scene.roots;
-    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-        if (SceneObject* o = r.Get()) world_.Activate(*o);
+    const std::vector<SceneObject*> roots = scene.roots;
+    world_.Activate(roots);
     sceneLoaded.Invoke(scene);
     activeSceneChanged.Invoke(nullptr, scene);
     return true;

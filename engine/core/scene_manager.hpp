@@ -37,8 +37,10 @@ class SceneManager {
     explicit SceneManager(World& world);
     ~SceneManager();
 
-    // Reads the list; false (and an error line) when missing or broken.
+    // Reads the list; false (and an error line) when missing or broken, or when an entry leaves
+    // the data directory (absolute, or climbing out with "..").
     bool LoadSceneList(const std::filesystem::path& file);
+    // A list from code (tests): entries that leave the data directory are taken as given.
     void SetSceneList(std::vector<std::string> files) { list_ = std::move(files); }
     int SceneCount() const { return static_cast<int>(list_.size()); }
     const std::vector<std::string>& SceneList() const { return list_; }

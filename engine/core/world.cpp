@@ -34,11 +34,17 @@ World::~World() {
     for (auto& s : routines_)
         s->DestroyFrames();
     routines_.clear();
-    std::vector<SceneObject*> roots;
+    std::vector<Ref<SceneObject>> roots;
     for (const auto& o : objects_)
-        if (o && !o->transform_.Parent()) roots.push_back(o.get());
-    for (SceneObject* r : roots)
-        DestroyNow(*r);
+        if (o && !o->transform_.Parent()) roots.emplace_back(o.get());
+    // Off their scenes' lists first, as an unload takes them: no root is searched for there.
+    for (auto& scene : scenes_list_)
+        scene->roots.clear();
+    for (auto& r : roots)
+        if (SceneObject* o = r.Get()) {
+            o->scene_ = nullptr;
+            DestroyNow(*o);
+        }
     objects_.clear();
     services_.clear();
     resources_.reset();
@@ -259,14 +265,22 @@ void World::RefreshComponent(Component& c) {
     }
 }
 
-void World::PropagateActive(SceneObject& o, bool parentActive, std::vector<SceneObject*>& changed) {
-    bool now = parentActive && o.activeSelf_ && !o.isTemplate_;
-    if (now != o.activeInHierarchy_) {
-        o.activeInHierarchy_ = now;
-        changed.push_back(&o);
+void World::PropagateActive(SceneObject& root, bool parentActive,
+                            std::vector<SceneObject*>& changed) {
+    // Parents before children, children in order, without recursion.
+    std::vector<std::pair<SceneObject*, bool>> stack{{&root, parentActive}};
+    while (!stack.empty()) {
+        auto [o, above] = stack.back();
+        stack.pop_back();
+        bool now = above && o->activeSelf_ && !o->isTemplate_;
+        if (now != o->activeInHierarchy_) {
+            o->activeInHierarchy_ = now;
+            changed.push_back(o);
+        }
+        const auto& children = o->transform_.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.emplace_back(*it, now);
     }
-    for (SceneObject* child : o.transform_.Children())
-        PropagateActive(*child, now, changed);
 }
 
 void World::OnActiveChanged(SceneObject& o) {
@@ -291,18 +305,28 @@ void World::OnActiveChanged(SceneObject& o) {
 
 void World::OnParentChanged(SceneObject& o) { OnActiveChanged(o); }
 
-void World::Activate(SceneObject& root) {
-    OnActiveChanged(root);
-    // Objects that kept their flag (already computed during the build) still need their awakening.
+void World::Activate(SceneObject& root) { Activate(std::vector<SceneObject*>{&root}); }
+
+void World::Activate(const std::vector<SceneObject*>& roots) {
+    // Every flag first, then the lifecycle calls: start-up code on one root finds the active
+    // objects of every other root, whatever the order of the file.
+    std::vector<SceneObject*> changed;
+    for (SceneObject* root : roots) {
+        SceneObject* parent = root->transform_.Parent();
+        PropagateActive(*root, parent ? parent->activeInHierarchy_ : true, changed);
+    }
+    // Objects that kept their flag (already computed during the build) need their awakening too.
     std::vector<Ref<SceneObject>> all;
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        all.emplace_back(o);
-        for (auto it = o->transform_.Children().rbegin(); it != o->transform_.Children().rend();
-             ++it)
-            stack.push_back(*it);
+    for (SceneObject* root : roots) {
+        std::vector<SceneObject*> stack{root};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            all.emplace_back(o);
+            const auto& children = o->transform_.Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(*it);
+        }
     }
     for (auto& r : all) {
         SceneObject* o = r.Get();
@@ -545,21 +569,22 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 namespace {
-// Children and roots die from the back: search from there.
-void EraseFromBack(std::vector<SceneObject*>& list, SceneObject* item) {
+// Children and roots die from the back: search from there. Returns the entries looked at.
+size_t EraseFromBack(std::vector<SceneObject*>& list, SceneObject* item) {
     for (size_t i = list.size(); i-- > 0;)
         if (list[i] == item) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
+            return list.size() + 1 - i;
         }
+    return list.size();
 }
 }  // namespace
 
 void World::RemoveObject(SceneObject& object) {
     if (SceneObject* parent = object.transform_.parent_)
-        EraseFromBack(parent->transform_.children_, &object);
+        cleanupSteps_ += EraseFromBack(parent->transform_.children_, &object);
     else if (object.scene_)
-        EraseFromBack(object.scene_->roots, &object);
+        cleanupSteps_ += EraseFromBack(object.scene_->roots, &object);
     // The slot is emptied now and the list compacted later: creation order stays for lookups
     // without making mass destruction quadratic.
     objects_[object.worldIndex_].reset();

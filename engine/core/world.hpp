@@ -40,6 +40,15 @@ struct WorldConfig {
     bool deterministicLoads = true;  // headless: background loads finish on the next frame
 };
 
+// A named method of a component called after a delay, once or repeating (World::Invoke).
+struct DelayedCall {
+    Ref<Component> host;
+    std::string method;
+    double due;
+    float repeat;
+    bool cancelled = false;
+};
+
 class World {
   public:
     explicit World(WorldConfig config = {});
@@ -83,6 +92,10 @@ class World {
     // Every live object (templates excluded), in creation order.
     std::vector<SceneObject*> AllObjects() const;
     size_t ObjectCount() const { return objects_.size() - deadObjects_; }
+    // Entries looked at so far to stop routines, cancel delayed calls and take objects off their
+    // sibling lists. Each object's cleanup looks only at what is its own, so the figure grows
+    // with what is destroyed, not with everything else alive; tests compare it across sizes.
+    size_t CleanupSteps() const { return cleanupSteps_; }
 
     // Layers by name; unknown names get the next free index.
     int LayerIndex(std::string_view name);
@@ -132,7 +145,10 @@ class World {
     void BeginBuild() { ++building_; }
     void EndBuild() { --building_; }
     bool Building() const { return building_ > 0; }
+    // Lifecycle calls for built hierarchies. Several roots (a loaded scene) are marked active
+    // together before the first Awake, so each root's start-up finds the objects of the others.
     void Activate(SceneObject& root);
+    void Activate(const std::vector<SceneObject*>& roots);
     SceneObject& CreateTemplateObject(std::string name, SceneObject* parent);
     // Instantiate without the lifecycle calls (for the scene reader, inside Begin/EndBuild).
     // Turns a built hierarchy into a hidden original (no scene, never active, never found).
@@ -142,10 +158,10 @@ class World {
     // Routine scheduler and delayed calls (reached through Component).
     RoutineHandle StartRoutine(Component& host, Routine routine);
     void StopRoutine(const RoutineHandle& handle);
-    void StopRoutines(const Component& host);
+    void StopRoutines(Component& host);
     size_t RunningRoutineCount() const;
     void Invoke(Component& host, std::string method, float delay, float repeat);
-    void CancelInvoke(const Component& host, std::string_view method);  // empty: all
+    void CancelInvoke(Component& host, std::string_view method);  // empty: all
     bool IsInvoking(const Component& host, std::string_view method) const;
 
     // Component state changes (called by Component / SceneObject).
@@ -159,13 +175,6 @@ class World {
         int order;
         std::vector<Component*> items;
         size_t dead = 0;
-    };
-    struct Invocation {
-        Ref<Component> host;
-        std::string method;
-        double due;
-        float repeat;
-        bool cancelled = false;
     };
     enum UpdateKind { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2 };
 
@@ -206,6 +215,7 @@ class World {
     std::vector<std::unique_ptr<SceneObject>>
         objects_;  // creation order; empty slots until compacted
     size_t deadObjects_ = 0;
+    size_t cleanupSteps_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_list_;
     Scene* persistent_ = nullptr;
     Scene* activeScene_ = nullptr;
@@ -216,7 +226,7 @@ class World {
     std::vector<UpdateBucket> buckets_[3];
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    std::vector<Invocation> invocations_;
+    std::vector<std::shared_ptr<DelayedCall>> invocations_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct Hook {

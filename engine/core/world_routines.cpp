@@ -6,6 +6,22 @@
 #include "engine/core/world.hpp"
 
 namespace vg {
+namespace {
+
+// A host's own list of what it runs. What has ended is dropped whenever the list would need
+// more room: it stays about as long as what still runs, and adding to it stays cheap.
+template <class T, class Ended>
+void AddToHostList(std::vector<std::weak_ptr<T>>& list, const std::shared_ptr<T>& item,
+                   Ended ended) {
+    if (list.size() == list.capacity())
+        std::erase_if(list, [&](const std::weak_ptr<T>& w) {
+            auto live = w.lock();
+            return !live || ended(*live);
+        });
+    list.push_back(item);
+}
+
+}  // namespace
 
 RoutineHandle World::StartRoutine(Component& host, Routine routine) {
     if (!routine.Valid()) return {};
@@ -21,6 +37,7 @@ RoutineHandle World::StartRoutine(Component& host, Routine routine) {
     h.promise().state = state.get();
     state->stack.push_back(h);
     routines_.push_back(state);
+    AddToHostList(host.routines_, state, [](const RoutineState& s) { return s.finished; });
     Resume(*state);  // runs up to its first wait, as a call would
     return RoutineHandle(state);
 }
@@ -107,9 +124,14 @@ void World::StopRoutine(const RoutineHandle& handle) {
     }
 }
 
-void World::StopRoutines(const Component& host) {
-    for (auto& s : routines_) {
-        if (s->host != &host || s->finished) continue;
+void World::StopRoutines(Component& host) {
+    // Taken first: destroying a frame may start or stop routines of the same host.
+    auto hosted = std::move(host.routines_);
+    host.routines_.clear();
+    cleanupSteps_ += hosted.size();
+    for (const auto& w : hosted) {
+        auto s = w.lock();
+        if (!s || s->finished) continue;
         s->stopRequested = true;
         if (!s->running) {
             s->DestroyFrames();
@@ -128,40 +150,49 @@ void World::Invoke(Component& host, std::string method, float delay, float repea
         log::Error("Invoke: '" + host.type_->name + "' has no method '" + method + "'");
         return;
     }
-    invocations_.push_back(
-        {Ref<Component>(&host), std::move(method), time_.time + std::max(0.0f, delay), repeat});
+    auto call = std::make_shared<DelayedCall>(DelayedCall{
+        Ref<Component>(&host), std::move(method), time_.time + std::max(0.0f, delay), repeat});
+    invocations_.push_back(call);
+    AddToHostList(host.delayedCalls_, call, [](const DelayedCall& c) { return c.cancelled; });
 }
 
-void World::CancelInvoke(const Component& host, std::string_view method) {
-    for (auto& inv : invocations_)
-        if (inv.host.Get() == &host && (method.empty() || inv.method == method))
-            inv.cancelled = true;
+void World::CancelInvoke(Component& host, std::string_view method) {
+    cleanupSteps_ += host.delayedCalls_.size();
+    for (const auto& w : host.delayedCalls_)
+        if (auto call = w.lock())
+            if (method.empty() || call->method == method) call->cancelled = true;
+    if (method.empty()) host.delayedCalls_.clear();
 }
 
 bool World::IsInvoking(const Component& host, std::string_view method) const {
-    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& inv) {
-        return !inv.cancelled && inv.host.Get() == &host &&
-               (method.empty() || inv.method == method);
-    });
+    return std::any_of(host.delayedCalls_.begin(), host.delayedCalls_.end(),
+                       [&](const std::weak_ptr<DelayedCall>& w) {
+                           auto call = w.lock();
+                           return call && !call->cancelled &&
+                                  (method.empty() || call->method == method);
+                       });
 }
 
 void World::RunInvocations() {
     size_t count = invocations_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (invocations_[i].cancelled || invocations_[i].due > time_.time) continue;
-        Component* host = invocations_[i].host.Get();
+        if (invocations_[i]->cancelled || invocations_[i]->due > time_.time) continue;
+        // Held here: the call may append to invocations_ and move its elements.
+        std::shared_ptr<DelayedCall> call = invocations_[i];
+        Component* host = call->host.Get();
         if (!host) {
-            invocations_[i].cancelled = true;
+            call->cancelled = true;
             continue;
         }
-        std::string method = invocations_[i].method;
-        if (invocations_[i].repeat > 0)
-            invocations_[i].due += invocations_[i].repeat;
+        if (call->repeat > 0)
+            call->due += call->repeat;
         else
-            invocations_[i].cancelled = true;
-        host->CallMethod(method);  // may append to invocations_: index access stays valid
+            call->cancelled = true;
+        host->CallMethod(call->method);
     }
-    std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled || !inv.host; });
+    std::erase_if(invocations_, [](const std::shared_ptr<DelayedCall>& call) {
+        return call->cancelled || !call->host;
+    });
 }
 
 }  // namespace vg

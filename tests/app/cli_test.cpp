@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -93,6 +94,32 @@ TEST_F(AppCommandLine, AnUnreadablePreferencesFileIsKeptAsideAndTheGameStarts) {
         if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) keptAside = true;
     EXPECT_TRUE(keptAside);
     EXPECT_THAT(r.output, ::testing::HasSubstr("prefs.json"));
+}
+
+TEST_F(AppCommandLine, ALastSaveThatCannotBeWrittenEndsTheRunWithExitCodeThree) {
+    // A save folder below a plain file can never be made: every save fails, root or not.
+    Write("blocker", "a file where a folder should be");
+    const std::string run = "--scene-file " + Fixture("scenes/basic.json") + " --frames 2";
+    ProgramResult r = veldgrim::test::RunProgram(dir_ / "blocker" / "save", run);
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_THAT(r.output, ::testing::HasSubstr("cannot save preferences"));
+
+    r = veldgrim::test::RunProgram(dir_ / "save", run);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(AppCommandLine, APlantedLogLinkIsRefusedAndItsTargetUntouched) {
+    const fs::path target = dir_ / "elsewhere.txt";
+    Write("elsewhere.txt", "kept");
+    fs::create_symlink(target, dir_ / "veldgrim.log");
+    // The main menu logs as it starts: lines that a followed link would carry off.
+    ProgramResult r = RunGame(std::string("--data-dir ") + VELDGRIM_DATA_DIR + " --frames 2");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(r.output, ::testing::HasSubstr("cannot open log file"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("symbolic link"));
+    std::ifstream in(target);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "kept");
 }
 
 TEST_F(AppCommandLine, ScriptedTuneAndDumpRunBeforeTheirFrame) {

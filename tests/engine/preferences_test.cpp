@@ -1,18 +1,43 @@
 #include "engine/core/preferences.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// While alive, files this process writes may not grow past `bytes`: writes beyond fail.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 class Preferences : public ::testing::Test {
   protected:
@@ -134,14 +159,63 @@ TEST_F(Preferences, SaveIsAtomicAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(FilesInDir(), std::vector<fs::path>{dir_ / "prefs.json"});
 
-    // A temporary that cannot be written: the save fails loudly and the old file stays whole.
+    // A temporary that cannot be written (a file size limit holds even for root): the save fails
+    // loudly, the old file stays whole and the half-written temporary is gone.
     const std::string before = ReadFile(dir_ / "prefs.json");
-    fs::create_directory(dir_ / "prefs.json.tmp");
-    prefs.SetString("key", "third");
-    EXPECT_FALSE(prefs.Save());
+    prefs.SetString("key", std::string(4096, 'x'));
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(prefs.Save());
+    }
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("prefs.json.tmp"), std::string::npos) << errors_[0];
     EXPECT_EQ(ReadFile(dir_ / "prefs.json"), before);
+    EXPECT_EQ(FilesInDir(), std::vector<fs::path>{dir_ / "prefs.json"});
+}
+
+TEST_F(Preferences, PlantedFilesAndLinksAtTemporaryNamesAreNeitherFollowedNorTouched) {
+    const fs::path outside = dir_.string() + "-outside";
+    WriteFile(outside, "not the game's");
+    fs::create_directories(dir_);
+    fs::create_symlink(outside, dir_ / "prefs.json.tmp");
+    WriteFile(dir_ / "prefs.json.tmp-1-0", "another instance, halfway through its save");
+    auto prefs = MakeStore();
+    prefs.SetString("key", "value");
+    EXPECT_TRUE(prefs.Save()) << (errors_.empty() ? "" : errors_[0]);
+    EXPECT_EQ(ReadFile(outside), "not the game's");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "prefs.json.tmp"));
+    EXPECT_EQ(ReadFile(dir_ / "prefs.json.tmp-1-0"), "another instance, halfway through its save");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "prefs.json")));
+    auto reloaded = MakeStore();
+    ASSERT_TRUE(reloaded.Load());
+    EXPECT_EQ(reloaded.GetString("key"), "value");
+    fs::remove(outside);
+}
+
+TEST_F(Preferences, TwoInstancesSavingIntoOneFolderNeverFailEachOther) {
+    constexpr int kSaves = 40;
+    std::vector<std::string> errors[2];
+    auto saveMany = [&](int instance) {
+        vg::Preferences prefs(dir_);
+        prefs.onError = [&errors, instance](const std::string& m) {
+            errors[instance].push_back(m);
+        };
+        prefs.SetString("instance", std::to_string(instance));
+        for (int i = 0; i < kSaves; ++i) {
+            prefs.SetString("save", std::to_string(i));
+            prefs.Save();
+        }
+    };
+    fs::create_directories(dir_);
+    std::thread other(saveMany, 1);
+    saveMany(0);
+    other.join();
+    EXPECT_TRUE(errors[0].empty()) << errors[0].front();
+    EXPECT_TRUE(errors[1].empty()) << errors[1].front();
+    auto reloaded = MakeStore();
+    ASSERT_TRUE(reloaded.Load()) << "the last rename wins whole";
+    EXPECT_EQ(reloaded.GetString("save"), std::to_string(kSaves - 1));
+    EXPECT_EQ(FilesInDir(), std::vector<fs::path>{dir_ / "prefs.json"});
 }
 
 TEST_F(Preferences, SaveFailsWhenTheDirectoryCannotBeCreated) {

@@ -143,6 +143,39 @@ TEST(EngineLifecycle, DestroyingOneComponentLeavesTheObject) {
     EXPECT_NE(o.GetComponent<Quiet>(), nullptr);
 }
 
+// The cleanup work of unloading a scene of `roots` waiting objects while another scene keeps
+// many waiting components of its own.
+size_t CleanupStepsToUnload(int roots) {
+    World world;
+    SceneObject& keeper = world.CreateObject("Keeper");
+    world.DontDestroyOnLoad(keeper);
+    std::vector<Waiter*> kept;
+    for (int i = 0; i < 500; ++i)
+        kept.push_back(keeper.AddComponent<Waiter>());
+    Scene& scene = world.CreateScene("Many", "", -1);
+    world.SetActiveScene(scene);
+    for (int i = 0; i < roots; ++i)
+        world.CreateObject("Root").AddComponent<Waiter>();
+    EXPECT_EQ(world.RunningRoutineCount(), 500u + static_cast<size_t>(roots));
+    const size_t before = world.CleanupSteps();
+    world.UnloadScene(scene);
+    const size_t steps = world.CleanupSteps() - before;
+    EXPECT_EQ(world.ObjectCount(), 1u);
+    EXPECT_EQ(world.RunningRoutineCount(), 500u) << "the survivors' routines go on";
+    EXPECT_TRUE(kept.front()->IsInvoking("Ring"));
+    EXPECT_TRUE(kept.back()->IsInvoking("Ring"));
+    return steps;
+}
+
+TEST(EngineLifecycle, UnloadingRootsCleansUpEachByWhatIsItsOwn) {
+    // Four times the roots, four times the work: no root's cleanup searches the others' or the
+    // survivors' routines and calls (the time it takes is in bench/core_bench.cpp).
+    const size_t small = CleanupStepsToUnload(400);
+    const size_t large = CleanupStepsToUnload(1600);
+    EXPECT_GT(small, 0u);
+    EXPECT_LE(large, 4 * small + 4) << small << " steps for 400 roots";
+}
+
 TEST(EngineLifecycle, ComponentsWithoutFrameCallbacksStayOutOfTheUpdateLists) {
     const TypeInfo* quiet = Registry::Global().Find("Quiet");
     const TypeInfo* probe = Registry::Global().Find("Probe");

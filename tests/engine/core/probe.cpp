@@ -5,6 +5,8 @@ using vg::test::PauseProbe;
 using vg::test::Probe;
 using vg::test::ProbeSettings;
 using vg::test::Quiet;
+using vg::test::Seeker;
+using vg::test::Waiter;
 
 VG_COMPONENT(Probe, vg::Component) {
     t.Field("Label", &Probe::Label);
@@ -22,6 +24,10 @@ VG_COMPONENT(Probe, vg::Component) {
 VG_COMPONENT(EarlyProbe, Probe) { t.Order(-100); }
 
 VG_COMPONENT(PauseProbe, Probe) {}
+
+VG_COMPONENT(Seeker, Probe) { t.Field("Seek", &Seeker::Seek); }
+
+VG_COMPONENT(Waiter, vg::Component) { t.Method("Ring", &Waiter::Ring); }
 
 VG_ASSET(ProbeSettings, vg::DataAsset) { t.Field("DisableIntro", &ProbeSettings::DisableIntro); }
 

@@ -40,6 +40,27 @@ class Probe : public Component {
     }
 };
 
+// Looks for another object by name or path when it wakes, as start-up code does.
+class Seeker : public Probe {
+  public:
+    std::string Seek;
+    void Awake() override { Record((GetWorld().Find(Seek) ? "found " : "missed ") + Seek); }
+};
+
+// Waits in a routine and has a delayed call pending from the moment it wakes, as many scene
+// objects do.
+class Waiter : public Component {
+  public:
+    void Awake() override {
+        StartRoutine(Wait());
+        Invoke("Ring", 100.0f);
+    }
+    void Ring() {}
+
+  private:
+    static Routine Wait() { co_await WaitSeconds{100.0f}; }
+};
+
 // Updates before Probe.
 class EarlyProbe : public Probe {};
 

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/scene_io.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "fixture_paths.hpp"
 #include "probe.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 using namespace vg;
 using namespace vg::test;
@@ -82,6 +87,109 @@ INSTANTIATE_TEST_SUITE_P(
         // Converted as it stands, 2^32 + 1 would load as Counter 1.
         BrokenCase{"integer_too_large.json", "/objects/0/components/0/Counter",
                    "integer 4294967297 is out of range"}));
+
+TEST(EngineSceneFile, EveryObjectOfALoadedSceneIsActiveBeforeTheFirstAwake) {
+    World world;
+    ClearCalls();
+    ASSERT_TRUE(world.Scenes().LoadSceneFile(Fixture("scenes/seekers.json")));
+    // In the order of the file; each start-up finds objects listed after it, inactive ones stay
+    // hidden, and the inactive object's seeker does not wake.
+    EXPECT_THAT(Calls(),
+                ::testing::ElementsAre("first.found Last/Deep", "first.OnEnable",
+                                       "child.found Last", "child.OnEnable", "deep.found First",
+                                       "deep.OnEnable", "late.missed Off", "late.OnEnable"));
+}
+
+// A chain of `levels` objects, each the only child of the one before, as JSON text.
+std::string NestedChain(int levels, const std::string& innermost = "{\"name\": \"Leaf\"}") {
+    std::string open, close;
+    for (int i = 1; i < levels; ++i) {
+        open += "{\"name\": \"L\", \"children\": [";
+        close += "]}";
+    }
+    return open + innermost + close;
+}
+
+std::string NestedScene(int levels, const std::string& innermost = "{\"name\": \"Leaf\"}") {
+    return "{\"objects\": [" + NestedChain(levels, innermost) + "]}";
+}
+
+std::string NestedPointer(int levels) {
+    std::string pointer = "/objects/0";
+    for (int i = 1; i < levels; ++i)
+        pointer += "/children/0";
+    return pointer;
+}
+
+TEST(EngineSceneFile, NestingIsLimitedWithAnErrorNamingFileAndPlace) {
+    constexpr int kMax = SceneIO::kMaxDepth;
+    veldgrim::test::ScratchDir dir("nesting");
+    // A template as tall as the limit: used below a root, its levels add to the root's.
+    std::filesystem::create_directories(dir / "templates");
+    std::ofstream(dir / "templates/Tall.json") << "{\"object\": " << NestedChain(kMax) << "}";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string where;  // empty: the scene loads
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"at the limit", NestedScene(kMax), "", ""},
+        {"one level more", NestedScene(kMax + 1), NestedPointer(kMax + 1) + ":",
+         "objects nest deeper than 256 levels"},
+        {"fifty thousand levels", NestedScene(50000), NestedPointer(kMax + 1) + ":",
+         "objects nest deeper than 256 levels"},
+        {"a tall template one level down", NestedScene(2, "{\"template\": \"Tall\"}"),
+         NestedPointer(2) + "/template:", "template \"Tall\" nests objects deeper than 256"},
+    };
+    WorldConfig config;
+    config.dataDir = dir.Path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world(config);
+        world.CreateObject("Survivor");
+        const auto file = dir / "nested.json";
+        std::ofstream(file) << c.text;
+        log::Capture capture;
+        std::string error;
+        const bool loaded = world.Scenes().LoadSceneFile(file, -1, &error);
+        if (c.where.empty()) {
+            EXPECT_TRUE(loaded) << error;
+            EXPECT_NE(world.Find("Leaf"), nullptr);
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        // The place is the first object too deep, exactly.
+        EXPECT_THAT(error, ::testing::HasSubstr(file.string() + ": " + c.where + " "));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.problem));
+        EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr(NestedPointer(kMax + 2))));
+        EXPECT_NE(world.Find("Survivor"), nullptr) << "the running scene stays";
+        EXPECT_EQ(world.Find("L"), nullptr) << "nothing of the deep file is left";
+    }
+}
+
+TEST(EngineScenes, SceneListEntriesOutsideTheDataDirectoryAreRefused) {
+    veldgrim::test::ScratchDir dir("scene-list");
+    std::filesystem::create_directories(dir / "data/scenes");
+    std::ofstream(dir / "outside.json") << "{\"name\": \"Outside\", \"objects\": []}";
+    std::ofstream(dir / "data/scenes/inside.json") << "{\"name\": \"Inside\", \"objects\": []}";
+    WorldConfig config;
+    config.dataDir = dir / "data";
+    const std::string entries[] = {(dir / "outside.json").string(), "../outside.json",
+                                   "scenes/../../outside.json"};
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        World world(config);
+        const auto list = dir / "data/scenes.json";
+        std::ofstream(list) << "{\"scenes\": [\"scenes/inside.json\", \"" + entry + "\"]}";
+        log::Capture capture;
+        EXPECT_FALSE(world.Scenes().LoadSceneList(list));
+        EXPECT_EQ(world.Scenes().SceneCount(), 0) << "no part of the list is taken";
+        EXPECT_TRUE(capture.Contains(log::Level::Error, list.string() + ": /scenes/1: \"" + entry +
+                                                            "\" leaves the data directory"));
+        EXPECT_FALSE(world.Scenes().LoadSceneNow(1));
+    }
+}
 
 TEST(EngineSceneFile, MissingFileIsAClearError) {
     World world;

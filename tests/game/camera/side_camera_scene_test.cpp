@@ -168,6 +168,16 @@ TEST(SideCameraFocusSceneTest, WithoutFrameTimeTheFocusMakesNoStepAndEnds) {
     EXPECT_EQ(f.CameraX(), 0.0f);
 }
 
+TEST(SideCameraFocusSceneTest, ACameraListedBeforeTheHeroStillFocusesOnHimWhenTheSceneLoads) {
+    CameraTestWorld w;
+    ASSERT_TRUE(w.Load("camera_listed_first.json"));
+    vg::Camera& camera = w.MainCamera();
+    const float v = camera.WorldToViewportPoint(w.Object("Player").GetTransform().Position()).x;
+    EXPECT_GT(v, 0.0f);
+    EXPECT_LE(v, 0.95f);
+    EXPECT_GT(camera.GetTransform().Position().x, 20.0f) << "brought to the hero, far right";
+}
+
 TEST(SideCameraFollowSceneTest, FollowerTrailsItsTargetAndTheResetTriggerEndsIt) {
     CameraTestWorld w;
     ASSERT_TRUE(w.Load("side_camera.json"));

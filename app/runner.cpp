@@ -272,8 +272,7 @@ void Runner::RememberWindow(const SdlBackend& backend) {
     WindowState state;
     state.size = backend.WindowedSize();
     state.fullscreen = backend.Fullscreen();
-    WriteWindowState(*prefs_, state);
-    if (!prefs_->Save()) log::Error("Cannot keep the window's size for the next run");
+    WriteWindowState(*prefs_, state);  // saved with everything else when the run shuts down
 }
 
 int Runner::RunWindowed() {

@@ -12,9 +12,6 @@ namespace veldgrim::test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Runs a shell command; its exit code and everything it printed.
 ProgramResult RunCommand(const std::string& command) {
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return {-1, ""};
@@ -26,6 +23,8 @@ ProgramResult RunCommand(const std::string& command) {
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+
+namespace {
 
 std::string Program() { return std::string(VELDGRIM_BINARY) + " --headless"; }
 

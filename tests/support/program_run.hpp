@@ -20,6 +20,9 @@ struct ProgramResult {
     std::string output;
 };
 
+// Runs a shell command; its exit code and everything it printed, standard error included.
+ProgramResult RunCommand(const std::string& command);
+
 // One headless run of the program on a save directory, with `options` added to its command line.
 // The environment names no device language, so the game takes English.
 ProgramResult RunProgram(const std::filesystem::path& saveDir, const std::string& options);

@@ -12,6 +12,7 @@
 #include "game/camera/ui_scale.hpp"
 #include "game/debug/tuning_options.hpp"
 #include "tests/game/camera/camera_test_world.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace veldgrim {
 namespace {
@@ -23,6 +24,8 @@ struct ScreenCase {
     glm::vec4 viewport;
     float orthographicSize;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y; }
 
 class ScreenFitSceneTest : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitSceneTest,
                              ScreenCase{{1280, 720}, {0.0f, 0.0f, 1.0f, 1.0f}, 8.4375f},
                              // 2:1: pillarbox of width 8/9, centred horizontally.
                              ScreenCase{
-                                 {1600, 800}, {1.0f / 18.0f, 0.0f, 8.0f / 9.0f, 1.0f}, 8.4375f}));
+                                 {1600, 800}, {1.0f / 18.0f, 0.0f, 8.0f / 9.0f, 1.0f}, 8.4375f}),
+                         test::PrintedName{});
 
 TEST(ScreenFitComponents, OrthographicSizeOnAFullViewportOfATwoToOneScreen) {
     CameraTestWorld w({1600, 800});

@@ -11,6 +11,7 @@
 #include "engine/tween/ease.hpp"
 #include "engine/tween/shake.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace vg {
 namespace {
@@ -79,6 +80,15 @@ struct EaseCase {
     EaseShape shape{};
 };
 
+// "OutBack at 0.5", and the shape where it is not the usual one.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << EaseName(c.ease) << " at " << c.t;
+    const EaseShape usual;
+    if (c.shape.overshoot != usual.overshoot) *os << " overshoot " << c.shape.overshoot;
+    if (c.shape.amplitude != usual.amplitude) *os << " amplitude " << c.shape.amplitude;
+    if (c.shape.period != usual.period) *os << " period " << c.shape.period;
+}
+
 class TweenEaseTable : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(TweenEaseTable, KnownPoint) {
@@ -101,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::InElastic, 0.5f, -0.015625f}, EaseCase{Ease::OutElastic, 0.5f, 1.015625f},
         EaseCase{Ease::OutElastic, 0.5f, 0.96875f, EaseShape{.amplitude = 2.0f}},
         EaseCase{Ease::InOutElastic, 0.25f, 0.0119694f}, EaseCase{Ease::InBounce, 0.5f, 0.234375f},
-        EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-        EaseCase{Ease::InOutBounce, 0.25f, 0.1171875f}));
+        EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::InOutBounce, 0.25f, 0.1171875f}),
+    veldgrim::test::PrintedName{});
 
 TEST(TweenEase, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
     for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
@@ -241,6 +251,8 @@ struct LoopCase {
     long long stepCompletes;
     bool active;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -540,6 +552,8 @@ struct FinishCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenFinish : public TweenTest, public ::testing::WithParamInterface<FinishCase> {};
 
 TEST_P(TweenFinish, JumpsToTheEnd) {
@@ -693,6 +707,8 @@ struct ModeCase {
     float afterManual;  // then ManualUpdate(0.25)
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class TweenUpdateModes : public TweenTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(TweenUpdateModes, TakeTheirOwnClock) {
@@ -823,6 +839,8 @@ struct ShakeCase {
     glm::vec3 strength;
     ShakeOptions options;
 };
+
+void PrintTo(const ShakeCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenShake : public TweenTest, public ::testing::WithParamInterface<ShakeCase> {};
 

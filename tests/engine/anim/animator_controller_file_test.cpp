@@ -41,6 +41,8 @@ struct BrokenCase {
     const char* problem;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.file; }
+
 class AnimatorControllerFileErrors : public AnimatorTest,
                                      public ::testing::WithParamInterface<BrokenCase> {};
 

@@ -169,6 +169,8 @@ struct ConditionCase {
     const char* expected;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+
 class AnimatorConditions : public AnimatorTest,
                            public ::testing::WithParamInterface<ConditionCase> {};
 

@@ -10,6 +10,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "fixture_paths.hpp"
 #include "probe.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 using namespace vg;
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"number_too_large.json", "line 3, column 17", "number too large: 1e400"},
         // Converted as it stands, 2^32 + 1 would load as Counter 1.
         BrokenCase{"integer_too_large.json", "/objects/0/components/0/Counter",
-                   "integer 4294967297 is out of range"}));
+                   "integer 4294967297 is out of range"}),
+    veldgrim::test::PrintedName{});
 
 TEST(EngineSceneFile, EveryObjectOfALoadedSceneIsActiveBeforeTheFirstAwake) {
     World world;

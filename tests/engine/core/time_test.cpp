@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "probe.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace vg;
 
@@ -11,6 +12,10 @@ struct TimeCase {
     float scale;
     float expectedDelta;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << "step " << c.unscaled << " at scale " << c.scale;
+}
 
 class EngineTime : public ::testing::TestWithParam<TimeCase> {};
 
@@ -28,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EngineTime,
                                            TimeCase{0.016f, 0.0f, 0.0f},
                                            TimeCase{0.1f, 0.5f, 0.05f},
                                            TimeCase{1.0f, 1.0f, 1.0f / 3.0f},
-                                           TimeCase{0.25f, 2.0f, 1.0f / 3.0f}));
+                                           TimeCase{0.25f, 2.0f, 1.0f / 3.0f}),
+                         veldgrim::test::PrintedName{});
 
 TEST(EngineTimeSteps, FixedStepsFollowScaledTimeAndStopWhenPaused) {
     World world;

@@ -29,6 +29,8 @@ struct ConversionCase {
     glm::vec3 viewportPoint;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+
 class CameraConversions : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(CameraConversions, MapWorldScreenAndViewportBothWays) {

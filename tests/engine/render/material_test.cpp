@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/material_library.hpp"
 #include "render_fixture.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace vg;
 using namespace vg::test;
@@ -24,6 +25,8 @@ struct ShadingCase {
     glm::vec3 add;
     float alpha;
 };
+
+void PrintTo(const ShadingCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderShading : public ::testing::TestWithParam<ShadingCase> {};
 
@@ -128,6 +131,8 @@ struct BrokenMaterial {
     const char* error;
 };
 
+void PrintTo(const BrokenMaterial& c, std::ostream* os) { *os << (*c.file ? c.file : "no file"); }
+
 class RenderBrokenMaterials : public ::testing::TestWithParam<BrokenMaterial> {};
 
 TEST_P(RenderBrokenMaterials, LogOneErrorAndFallBackToTheDefault) {
@@ -151,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMaterial{R"({"floats": {"_HideSprite": "yes"}})",
                        "Bad.json: /floats/_HideSprite: expected number"},
         BrokenMaterial{R"({"colours": {}})", "Bad.json: /colours: unknown material key"},
-        BrokenMaterial{"{", "Bad.json"}));
+        BrokenMaterial{"{", "Bad.json"}),
+    veldgrim::test::PrintedName{"Unfinished"});
 
 TEST(RenderMaterials, SettingGlobalsWithoutAWorldIsAnErrorNotACrash) {
     ASSERT_EQ(World::Current(), nullptr);

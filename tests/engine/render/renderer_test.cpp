@@ -172,6 +172,8 @@ struct SortCase {
     float upperZ;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class RenderSorting : public RenderScene, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(RenderSorting, DecidesWhichOverlappingSpriteIsOnTop) {

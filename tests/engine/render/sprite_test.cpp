@@ -6,6 +6,7 @@
 #include "engine/render/material_library.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "render_fixture.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace vg;
 using namespace vg::test;
@@ -77,6 +78,8 @@ struct MissingCase {
     const char* error;
 };
 
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class RenderMissingSprites : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(RenderMissingSprites, LogOneErrorNamingItAndGiveAMagentaPlaceholder) {
@@ -99,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Missing sprite \"nowhere\": no file sprites/nowhere.png"},
                       MissingCase{"not_a_png", "Sprite \"not_a_png\": cannot read"},
                       MissingCase{"../../quadrants", "Missing sprite \"../../quadrants\""},
-                      MissingCase{"", "Missing sprite \"\""}));
+                      MissingCase{"", "Missing sprite \"\""}),
+    veldgrim::test::PrintedName{});
 
 TEST(RenderSprites, ABrokenSidecarIsNamedWithItsPlaceAndTheDefaultsApply) {
     World world(RenderWorldConfig());

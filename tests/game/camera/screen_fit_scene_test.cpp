@@ -12,6 +12,7 @@
 #include "game/camera/ui_scale.hpp"
 #include "game/debug/tuning_options.hpp"
 #include "tests/game/camera/camera_test_world.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace veldgrim {
 namespace {
@@ -23,6 +24,8 @@ struct ScreenCase {
     glm::vec4 viewport;
     float orthographicSize;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y; }
 
 class ScreenFitSceneTest : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitSceneTest,
                              ScreenCase{{1280, 720}, {0.0f, 0.0f, 1.0f, 1.0f}, 8.4375f},
                              // 2:1: pillarbox of width 8/9, centred horizontally.
                              ScreenCase{
-                                 {1600, 800}, {1.0f / 18.0f, 0.0f, 8.0f / 9.0f, 1.0f}, 8.4375f}));
+                                 {1600, 800}, {1.0f / 18.0f, 0.0f, 8.0f / 9.0f, 1.0f}, 8.4375f}),
+                         test::PrintedName{});
 
 // A window resized or switched to full screen mid-scene: in the very next frame the bars and the
 // visible width are those a scene started on the new screen gets.

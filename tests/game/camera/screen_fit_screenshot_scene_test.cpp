@@ -5,6 +5,7 @@
 
 #include "engine/render/surface.hpp"
 #include "tests/game/camera/camera_test_world.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace veldgrim {
@@ -30,6 +31,8 @@ struct BarCase {
     std::vector<glm::ivec2> view;
 };
 
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.resolution; }
+
 class ScreenFitScreenshotSceneTest : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(ScreenFitScreenshotSceneTest, BarsSitWhereTheDesignShapeLeavesRoom) {
@@ -53,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ScreenFitScreenshotSceneTest,
                              // 2:1: pillars of 1/18 of the width (about 89 pixels) left and right.
                              BarCase{"1600x800",
                                      {{10, 400}, {86, 400}, {1514, 400}, {1590, 400}},
-                                     {{92, 400}, {800, 400}, {1508, 300}, {300, 5}}}));
+                                     {{92, 400}, {800, 400}, {1508, 300}, {300, 5}}}),
+                         test::PrintedName{});
 
 }  // namespace
 }  // namespace veldgrim

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/core/preferences.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -42,6 +43,7 @@ TEST_P(DamagedPrefsProgram, StartsKeepsTheFileAsideAndSavesAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedPrefsProgram,
                          ::testing::Values("{\"gameSettingsData\": \"{\\\"Mus",  // cut mid-write
-                                           "{\"userProgressData\": 1e999}"));
+                                           "{\"userProgressData\": 1e999}"),
+                         veldgrim::test::PrintedName{});
 
 }  // namespace

@@ -90,6 +90,8 @@ struct LeaveCase {
     bool dropInstead;  // the drag ends over the object instead of the finger leaving it
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
 class DragGlowSceneTest : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(DragGlowSceneTest, GlowsWhileTheDragHoversAndRestoresTheFrameAfter) {

@@ -144,6 +144,8 @@ struct HerbCase {
     glm::vec2 tap;  // what a player taps to take it
 };
 
+void PrintTo(const HerbCase& c, std::ostream* os) { *os << c.label; }
+
 class ShippedHerb : public testing::TestWithParam<HerbCase> {};
 
 // The hero walks to the herb and takes it: it is saved at once, flashes the indicator, leaves the

@@ -134,6 +134,8 @@ struct WalkCase {
     bool stops;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
 class InventoryBarSelection : public InventoryBar,
                               public ::testing::WithParamInterface<WalkCase> {};
 
@@ -246,6 +248,8 @@ struct CombineCase {
     const char* item;
     bool used;
 };
+
+void PrintTo(const CombineCase& c, std::ostream* os) { *os << c.name; }
 
 class InventoryBarCombine : public InventoryBar,
                             public ::testing::WithParamInterface<CombineCase> {};

@@ -271,6 +271,8 @@ struct ChainCase {
     Names afterSecondPass;
 };
 
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
 class InventoryCraftingChain : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(InventoryCraftingChain, StepsFollowTheRecipeOrder) {

@@ -24,6 +24,8 @@ struct MachineCase {
     bool shown;
 };
 
+void PrintTo(const MachineCase& c, std::ostream* os) { *os << c.name; }
+
 class InventoryShowingItemCases : public ::testing::TestWithParam<MachineCase> {};
 
 TEST_P(InventoryShowingItemCases, ShownOnlyWhileTheItemIsThereAndTheMachineRests) {

@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "tests/game/ui/ui_scene.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace veldgrim {
 namespace {
@@ -172,7 +173,8 @@ TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     EXPECT_TRUE(ui.Active("SidePanel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout, ::testing::Values("en", "pl"));
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout, ::testing::Values("en", "pl"),
+                         test::PrintedName{});
 
 // A running game in the shipped scene `index`, a moment after it started.
 void StartIn(UiWorld& ui, int index) {
@@ -204,7 +206,8 @@ TEST_P(GameLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout, ::testing::Values("en", "pl"));
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout, ::testing::Values("en", "pl"),
+                         test::PrintedName{});
 
 TEST(ScreenLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);

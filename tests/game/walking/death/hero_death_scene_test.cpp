@@ -17,6 +17,7 @@
 #include "game/walking/hero/chlopek_is_die.hpp"
 #include "game/walking/path_mover.hpp"
 #include "game/walking/triggers/hero_trap.hpp"
+#include "tests/support/param_names.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace veldgrim::test {
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(HeroDeathSceneTest, HeroTriggerTest,
                          ::testing::Values("PickLow", "PickMed", "PickHigh", "PickLowBig", "PutLow",
                                            "WhatToDo", "KnockBasket", "HideArtemisia",
                                            "TakeArtemisia", "GiveMed", "InLove", "ReadyUp",
-                                           "GrabDrag", "Cut", "UseHammer", "NoSuchTrigger"));
+                                           "GrabDrag", "Cut", "UseHammer", "NoSuchTrigger"),
+                         PrintedName{});
 
 }  // namespace
 }  // namespace veldgrim::test

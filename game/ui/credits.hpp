@@ -1,5 +1,6 @@
 #pragma once
-// The credits: a tall rich text generated at start from the credits document, scrolled up
+// The credits: a tall rich text generated at start from the credits document (its text keys
+// translated, see TranslateCredits), scrolled up
 // through the credits area on unscaled time (so it also runs while the game is paused) and
 // raised event _OnComplete once it has left the area. Hiding the area puts the text back at the
 // start.
@@ -53,6 +54,7 @@ class Credits : public vg::Component {
 
     bool _IsScrolling = false;
     std::string _CreditsBuilder;
+    std::string _GeneratedLanguage;
     vg::RoutineHandle _ScrollRoutine;
 };
 

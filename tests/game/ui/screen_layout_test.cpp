@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,12 @@ void ExpectTidy(UiWorld& ui, const std::string& state) {
     ui.Frame();
 }
 
-std::string LanguageOf(const std::string& code) { return code == "pl" ? "Polish" : "English"; }
+// The text languages of the game, by the code a device reports.
+const std::map<std::string, std::string> kLanguages = {
+    {"en", "English"}, {"pl", "Polish"},     {"de", "German"},  {"fr", "French"}, {"it", "Italian"},
+    {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"zh", "Chinese"}};
+
+std::string LanguageOf(const std::string& code) { return kLanguages.at(code); }
 
 // Every panel of the main menu in each text language, with a save so that both Continue and
 // New game show.
@@ -172,7 +178,8 @@ TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     EXPECT_TRUE(ui.Active("SidePanel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout, ::testing::Values("en", "pl"));
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout,
+                         ::testing::Values("en", "pl", "de", "fr", "it", "es", "pt", "ru", "zh"));
 
 // A running game in the shipped scene `index`, a moment after it started.
 void StartIn(UiWorld& ui, int index) {
@@ -204,7 +211,8 @@ TEST_P(GameLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout, ::testing::Values("en", "pl"));
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout,
+                         ::testing::Values("en", "pl", "de", "fr", "it", "es", "pt", "ru", "zh"));
 
 TEST(ScreenLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {
     UiWorld ui("en", VELDGRIM_DATA_DIR);

@@ -18,16 +18,24 @@
 namespace veldgrim {
 namespace {
 
-// Whether the drawn text stays inside the widget's rectangle (canvas units).
+// A caption keeps a tenth of its box's width free: a label stretched over its button must not
+// run onto the button's frame.
+constexpr float kUsableWidth = 0.9f;
+
+// The widget's box in pixels, at its canvas's scale.
+glm::vec2 PixelBox(const vg::Text& text) {
+    const vg::RectTransform* rect = text.Rect();
+    const vg::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    return vg::GeometryOf(text.Object()).Size() * (canvas ? canvas->Scale() : 1.0f);
+}
+
+// Whether the drawn text stays inside the usable part of the widget's box.
 bool FitsItsBox(const vg::Text& text) {
     const std::shared_ptr<vg::Surface> picture = text.Picture();
     if (!picture || picture->Empty()) return true;
-    const glm::vec2 box = vg::GeometryOf(text.Object()).Size();
-    const vg::RectTransform* rect = text.Rect();
-    const vg::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-    const float scale = canvas ? canvas->Scale() : 1.0f;
-    return picture->Width() <= std::ceil(box.x * scale) + 1 &&
-           picture->Height() <= std::ceil(box.y * scale) + 1;
+    const glm::vec2 box = PixelBox(text);
+    return static_cast<float>(picture->Width()) <= box.x * kUsableWidth &&
+           static_cast<float>(picture->Height()) <= box.y;
 }
 
 }  // namespace
@@ -45,7 +53,13 @@ void LocalizedText::Start() { Apply(); }
 
 void LocalizedText::LateUpdate() {
     const vg::Localization* localization = GetWorld().Service<vg::Localization>();
-    if (localization && (!_Applied || localization->CurrentLanguage() != _AppliedLanguage)) Apply();
+    if (!localization) return;
+    if (!_Applied || localization->CurrentLanguage() != _AppliedLanguage) {
+        Apply();
+    } else if (vg::Text* text = GetComponent<vg::Text>(); text && PixelBox(*text) != _FittedBox) {
+        // Another screen size draws the glyphs at another scale, and they round differently.
+        FitToBox(*text);
+    }
 }
 
 void LocalizedText::Apply() {
@@ -61,19 +75,28 @@ void LocalizedText::Apply() {
     if (Index >= 0) content = ReplaceIndex(std::move(content), Index);
     text->SetContent(std::move(content));
     // A widget with its own font switch keeps the font and size that switch gives it.
-    const bool ownFonts = GetComponent<ChangeFontToFitLanguage>() != nullptr ||
-                          GetComponent<LocalizationController>() != nullptr;
-    if (!ownFonts) {
+    if (!OwnFontSwitch()) {
         ApplyLanguageFont(GetWorld(), *text, _AuthoredFont);
-        const int smallest =
-            std::max(1, static_cast<int>(std::floor(static_cast<float>(_AuthoredSize) *
-                                                    std::clamp(MinimumScale, 0.0f, 1.0f))));
-        text->FontSize = _AuthoredSize;
-        while (text->FontSize > smallest && !FitsItsBox(*text))
-            --text->FontSize;
+        FitToBox(*text);
     }
     _AppliedLanguage = language;
     _Applied = true;
+}
+
+bool LocalizedText::OwnFontSwitch() const {
+    return GetComponent<ChangeFontToFitLanguage>() != nullptr ||
+           GetComponent<LocalizationController>() != nullptr;
+}
+
+void LocalizedText::FitToBox(vg::Text& text) {
+    _FittedBox = PixelBox(text);
+    if (OwnFontSwitch()) return;
+    const int smallest =
+        std::max(1, static_cast<int>(std::floor(static_cast<float>(_AuthoredSize) *
+                                                std::clamp(MinimumScale, 0.0f, 1.0f))));
+    text.FontSize = _AuthoredSize;
+    while (text.FontSize > smallest && !FitsItsBox(text))
+        --text.FontSize;
 }
 
 }  // namespace veldgrim

@@ -5,7 +5,13 @@
 // authored size, as far as MinimumScale, until the translation fits inside its box.
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.hpp"
+
+namespace vg {
+class Text;
+}  // namespace vg
 
 namespace veldgrim {
 
@@ -28,10 +34,15 @@ class LocalizedText : public vg::Component {
     void LateUpdate() override;
 
   private:
+    bool OwnFontSwitch() const;
+    // The authored size, shrunk step by step until the text fits the box as drawn now.
+    void FitToBox(vg::Text& text);
+
     std::string _AppliedLanguage;
     bool _Applied = false;
     std::string _AuthoredFont;
     int _AuthoredSize = 0;
+    glm::vec2 _FittedBox{0.0f};
 };
 
 // `text` with every "{index}" replaced by the number.

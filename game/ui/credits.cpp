@@ -52,8 +52,9 @@ void Credits::Generate() {
     _CreditsBuilder = BuildCreditsText(document, Layout());
     _GeneratedLanguage = localization ? localization->CurrentLanguage() : std::string();
     if (vg::Text* label = _TargetText.Get()) {
+        if (!_LabelFont) _LabelFont = label->Font;
         label->SetContent(_CreditsBuilder);
-        ApplyLanguageFont(GetWorld(), *label, std::string());
+        ApplyLanguageFont(GetWorld(), *label, *_LabelFont);
     }
 }
 

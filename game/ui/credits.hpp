@@ -4,6 +4,7 @@
 // through the credits area on unscaled time (so it also runs while the game is paused) and
 // raised event _OnComplete once it has left the area. Hiding the area puts the text back at the
 // start.
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -55,6 +56,8 @@ class Credits : public vg::Component {
     bool _IsScrolling = false;
     std::string _CreditsBuilder;
     std::string _GeneratedLanguage;
+    std::optional<std::string>
+        _LabelFont;  // as authored, for languages without a font of their own
     vg::RoutineHandle _ScrollRoutine;
 };
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/enum_names.hpp"
 #include "game/ui/credits.hpp"
@@ -72,6 +73,24 @@ TEST(LanguageScreen, TheMenuAndItsCreditsFollowTheChosenLanguage) {
     ui.Seconds(1.1f);
     EXPECT_NE(credits.CreditsBuilder().find("Команда Veldgrim"), std::string::npos)
         << "made again in the new language";
+}
+
+// Choosing a voice in the settings speaks the sample line in that voice.
+TEST(LanguageScreen, AChosenVoiceIsHeardInTheSettings) {
+    UiWorld ui("en", VELDGRIM_DATA_DIR);
+    ASSERT_TRUE(ui.World().Scenes().LoadSceneNow(0));
+    ui.Seconds(15);
+    TapWidget(ui, "Settings");
+    ASSERT_TRUE(ui.Active("SettingsPanel"));
+    for (const char* voice : {"German", "Russian", "Chinese", "English"}) {
+        SCOPED_TRACE(voice);
+        TapWidget(ui, std::string("Voice ") + voice);
+        EXPECT_EQ(std::string(EnumName(ui.State().GetVoiceLanguage())), voice);
+        const auto& sample = ui.Get<vg::AudioSource>("SpeechSample");
+        ASSERT_TRUE(sample.Clip);
+        EXPECT_EQ(sample.Clip->Name(), std::string("narration/") + voice + "/CutScene2");
+        EXPECT_TRUE(sample.IsPlaying());
+    }
 }
 
 }  // namespace

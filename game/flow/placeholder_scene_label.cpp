@@ -13,7 +13,7 @@ namespace veldgrim {
 void PlaceholderSceneLabel::Start() {
     vg::Text* label = Label.Get();
     if (!label) return;
-    // Format is a text key; an untranslated format is used as it stands.
+    // Format is a text key, shown as it stands only without a translation service.
     const vg::Localization* localization = GetWorld().Service<vg::Localization>();
     std::string text = localization ? localization->Translate(Format) : Format;
     label->SetContent(ReplaceIndex(std::move(text), GetWorld().Scenes().ActiveSceneIndex()));

@@ -1,6 +1,6 @@
 #pragma once
 // The credits: a tall rich text generated at start from the credits document (its text keys
-// translated, see TranslateCredits), scrolled up
+// translated, see TranslateCredits; made again when shown after a language change), scrolled up
 // through the credits area on unscaled time (so it also runs while the game is paused) and
 // raised event _OnComplete once it has left the area. Hiding the area puts the text back at the
 // start.

@@ -3,6 +3,7 @@
 // key added to some tables only is easy to find (tools/missing_text_keys.py lists them all).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,6 +105,83 @@ std::set<std::string> Placeholders(const std::string& text) {
          it != std::sregex_iterator(); ++it)
         found.insert(it->str());
     return found;
+}
+
+// Texts that read the same in every language: the game's and the studio's names, the voice
+// buttons' language codes and the language screen's own names of the languages.
+const std::set<std::string> kNames = {"Veldgrim", "VELDGRIM WORKS",
+                                      "EN",       "DE",
+                                      "FR",       "ES",
+                                      "IT",       "RU",
+                                      "ZH",       "English",
+                                      "Polski",   "Deutsch",
+                                      "Français", "Italiano",
+                                      "Español",  "Português",
+                                      "Русский",  "中文"};
+
+// How many letters a text has (any byte of a multi-byte character counts once per character).
+int Letters(const std::string& text) {
+    int letters = 0;
+    for (const unsigned char c : text)
+        if (std::isalpha(c) || c >= 0xC0) ++letters;
+    return letters;
+}
+
+// Every Text with words in it either is translated (a LocalizedText beside it), is filled by a
+// component that translates it (the placeholder's title, the credits), or is a name.
+void CollectUntranslated(const Json& node, const std::set<std::string>& filled,
+                         const std::string& file, std::vector<std::string>& found) {
+    if (node.is_array()) {
+        for (const Json& item : node)
+            CollectUntranslated(item, filled, file, found);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (node.contains("components") && node["components"].is_array()) {
+        bool localized = false;
+        for (const Json& component : node["components"])
+            localized |= component.value("type", "") == "LocalizedText";
+        for (const Json& component : node["components"]) {
+            if (component.value("type", "") != "Text") continue;
+            const std::string content = component.value("Content", "");
+            if (localized || Letters(content) < 2 || kNames.count(content) ||
+                filled.count(component.value("id", "")))
+                continue;
+            found.push_back(file + ": \"" + node.value("name", "?") + "\" shows \"" + content +
+                            "\" untranslated");
+        }
+    }
+    for (const auto& [name, value] : node.items())
+        CollectUntranslated(value, filled, file, found);
+}
+
+// The ids of the text widgets a placeholder title or the credits fill.
+void CollectFilled(const Json& node, std::set<std::string>& filled) {
+    if (node.is_object()) {
+        const std::string type = node.value("type", "");
+        if (type == "PlaceholderSceneLabel" && node.contains("Label")) filled.insert(node["Label"]);
+        if (type == "Credits" && node.contains("_TargetText")) filled.insert(node["_TargetText"]);
+    }
+    if (node.is_structured())
+        for (const auto& [name, value] : node.items())
+            CollectFilled(value, filled);
+}
+
+TEST(TextTables, EveryShownTextIsTranslatedOrAName) {
+    std::vector<std::string> found;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kData / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const Json document = Json::parse(in);
+            std::set<std::string> filled;
+            CollectFilled(document, filled);
+            CollectUntranslated(document, filled, fs::relative(entry.path(), kData).string(),
+                                found);
+        }
+    }
+    for (const std::string& text : found)
+        ADD_FAILURE() << text << " (give it a LocalizedText and a key in every table)";
 }
 
 TEST(TextTables, EveryTextLanguageOfTheGameShipsATable) {

@@ -62,11 +62,7 @@ bool Runner::Setup() {
     for (const auto& e : localization_->LoadTables(options_.dataDir / "text"))
         log::Error(e.Message());
     world_->SetService(localization_);
-    std::string device = localization_->DetectDeviceLanguage(options_.language);
-    if (!device.empty() && localization_->HasLanguage(device))
-        localization_->SetLanguage(device);
-    else if (localization_->HasLanguage("English"))
-        localization_->SetLanguage("English");
+    localization_->ApplyDeviceLanguage(options_.language);
 
     InstallGameServices();
 

@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libbox2d-dev libglm-dev libspdlog-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth ccache
+  fonts-dejavu-core fonts-wqy-microhei xvfb xauth ccache
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -16,56 +16,57 @@ import subprocess
 import sys
 import wave
 
-# Voice language (the game's name for it) -> espeak-ng voice and the five cutscene lines.
+# Voice language (the game's name for it) -> espeak-ng voice and the five cutscene lines. The
+# first scene opens with line 1; the fake ending speaks line 4, the true ending line 5.
 LINES = {
     "English": ("en", [
         "Long ago, the valley slept beneath the mountain.",
         "A stranger came, seeking the lost key.",
         "The old gate opened at last.",
-        "Beneath the roots, the monster stirred.",
-        "And so, the valley woke again.",
+        "The mirror broke, and what lay behind it was lost for ever.",
+        "The companion walked free, and the valley woke again.",
     ]),
     "Italian": ("it", [
         "Molto tempo fa, la valle dormiva sotto la montagna.",
         "Arrivò uno straniero, in cerca della chiave perduta.",
         "Il vecchio cancello si aprì finalmente.",
-        "Sotto le radici, il mostro si mosse.",
-        "E così, la valle si risvegliò.",
+        "Lo specchio si infranse, e ciò che c'era dietro andò perduto per sempre.",
+        "Il compagno tornò libero, e la valle si risvegliò.",
     ]),
     "French": ("fr", [
         "Il y a longtemps, la vallée dormait sous la montagne.",
         "Un étranger vint, cherchant la clé perdue.",
         "La vieille porte s'ouvrit enfin.",
-        "Sous les racines, le monstre remua.",
-        "Et ainsi, la vallée se réveilla.",
+        "Le miroir se brisa, et ce qu'il cachait fut perdu à jamais.",
+        "Le compagnon s'en alla libre, et la vallée se réveilla.",
     ]),
     "German": ("de", [
         "Vor langer Zeit schlief das Tal unter dem Berg.",
         "Ein Fremder kam und suchte den verlorenen Schlüssel.",
         "Endlich öffnete sich das alte Tor.",
-        "Unter den Wurzeln regte sich das Ungeheuer.",
-        "Und so erwachte das Tal von Neuem.",
+        "Der Spiegel zerbrach, und was dahinter lag, war für immer verloren.",
+        "Der Gefährte zog frei davon, und das Tal erwachte von Neuem.",
     ]),
     "Spanish": ("es", [
         "Hace mucho tiempo, el valle dormía bajo la montaña.",
         "Llegó un forastero, buscando la llave perdida.",
         "La vieja puerta se abrió por fin.",
-        "Bajo las raíces, el monstruo se movió.",
-        "Y así, el valle despertó de nuevo.",
+        "El espejo se rompió, y lo que había detrás se perdió para siempre.",
+        "El compañero quedó libre, y el valle despertó de nuevo.",
     ]),
     "Russian": ("ru", [
         "Давным-давно долина спала под горой.",
         "Пришёл странник в поисках потерянного ключа.",
         "Старые ворота наконец открылись.",
-        "Под корнями зашевелилось чудовище.",
-        "И так долина проснулась вновь.",
+        "Зеркало разбилось, и то, что было за ним, исчезло навсегда.",
+        "Спутник обрёл свободу, и долина проснулась вновь.",
     ]),
     "Chinese": ("cmn", [
         "很久以前，山谷在山下沉睡。",
         "一个陌生人来了，寻找丢失的钥匙。",
         "古老的大门终于打开了。",
-        "树根下面，怪物醒了。",
-        "就这样，山谷又苏醒了。",
+        "镜子碎了，它背后的一切永远消失了。",
+        "同伴重获自由，山谷又苏醒了。",
     ]),
 }
 

@@ -11,6 +11,8 @@ namespace vg {
 namespace {
 
 const std::string kNone;
+// The table every other one falls back to, key by key.
+constexpr std::string_view kFallbackCode = "en";
 
 std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folder,
                                               std::error_code& error) {
@@ -104,15 +106,42 @@ const std::string& Localization::CurrentCode() const {
 }
 
 std::string Localization::Translate(std::string_view key) const {
+    const TranslationTable* english = Find(kFallbackCode);
     if (current_) {
         const auto& entries = tables_[*current_].entries;
         if (const auto it = entries.find(key); it != entries.end()) return it->second;
+        if (english && english != &tables_[*current_]) {
+            if (const auto it = english->entries.find(key); it != english->entries.end()) {
+                if (warnedKeys_.insert(std::string(key)).second)
+                    Warn("no " + tables_[*current_].language + " text for '" + std::string(key) +
+                         "'; showing the English one");
+                return it->second;
+            }
+        }
     }
     if (warnedKeys_.insert(std::string(key)).second) {
         Warn(current_ ? "no " + tables_[*current_].language + " text for '" + std::string(key) + "'"
                       : "no language set; showing the key '" + std::string(key) + "'");
     }
     return std::string(key);
+}
+
+void Localization::ApplyDeviceLanguage(std::string_view overrideLanguage,
+                                       const EnvironmentLookup& environment) {
+    const std::string device = DetectDeviceLanguage(overrideLanguage, environment);
+    const TranslationTable* table = Find(device);
+    deviceCode_ = table ? table->code : std::string(LanguageCodeForName(device));
+    if (table) {
+        SetLanguage(table->code);
+    } else if (HasLanguage(kFallbackCode)) {
+        if (!device.empty())
+            Warn("no text table for the device language '" + device + "'; showing English");
+        SetLanguage(kFallbackCode);
+    }
+}
+
+const std::string& Localization::DeviceCode() const {
+    return deviceCode_.empty() ? CurrentCode() : deviceCode_;
 }
 
 std::string Localization::DetectDeviceLanguage(std::string_view overrideLanguage,

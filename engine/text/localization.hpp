@@ -40,8 +40,9 @@ class Localization {
     const std::string& CurrentLanguage() const;
     const std::string& CurrentCode() const;
 
-    // The text of `key` in the current language. A missing key (or no language) yields the key
-    // itself and one warning per key and language.
+    // The text of `key` in the current language. A key the current table lacks falls back to the
+    // English table's text, and only then to the key itself; each gap is warned about once per
+    // key and language.
     std::string Translate(std::string_view key) const;
 
     // The device's language as a name ("Polish"), or empty: from `overrideLanguage` (the
@@ -51,6 +52,16 @@ class Localization {
         std::string_view overrideLanguage,
         const EnvironmentLookup& environment = ProcessEnvironment()) const;
 
+    // Settles the launch's language: records the device's code (DetectDeviceLanguage) even when
+    // no table has it, and shows its table, else the English one. The game's launch tables read
+    // DeviceCode, so a device whose table is missing still gets its own voice.
+    void ApplyDeviceLanguage(std::string_view overrideLanguage,
+                             const EnvironmentLookup& environment = ProcessEnvironment());
+
+    // The device's two-letter code as ApplyDeviceLanguage found it; the current table's code when
+    // no device language was applied or found.
+    const std::string& DeviceCode() const;
+
   private:
     const TranslationTable* Find(std::string_view nameOrCode) const;
     std::string NameForCode(std::string_view code) const;
@@ -58,6 +69,7 @@ class Localization {
 
     std::vector<TranslationTable> tables_;  // ordered by name
     std::optional<std::size_t> current_;
+    std::string deviceCode_;
     mutable std::set<std::string, std::less<>> warnedKeys_;  // for the current language
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/language_fonts.hpp"
 #include "game/audio/text_language_button.hpp"
 
 namespace veldgrim {
@@ -11,13 +12,7 @@ void ChangeFontToFitLanguage::Awake() { _MyText.Reset(GetComponent<vg::Text>());
 void ChangeFontToFitLanguage::Start() {
     vg::Text* text = _MyText.Get();
     if (!text) return;
-    const std::string language = CurrentTextLanguage(GetWorld());
-    if (language == "Russian")
-        text->Font = Cyrilics;
-    else if (language == "Chinese (Simplified)" || language == "Chinese (Traditional)")
-        text->Font = Chinese;
-    else
-        text->Font = DefaultFont;
+    text->Font = FontForLanguage(CurrentTextLanguage(GetWorld()), DefaultFont, Cyrilics, Chinese);
 }
 
 }  // namespace veldgrim

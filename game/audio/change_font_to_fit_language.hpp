@@ -1,6 +1,6 @@
 #pragma once
 // Picks a text widget's font by script when it starts: Cyrillic for Russian, the Chinese font for
-// either Chinese script, the default font for everything else.
+// Chinese (by the game's name or either script's), the default font for everything else.
 #include <string>
 
 #include "engine/core/component.hpp"

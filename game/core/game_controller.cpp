@@ -118,7 +118,7 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::SettleLanguages() {
     vg::Localization* localization = GetWorld().Service<vg::Localization>();
-    const std::string code = localization ? localization->CurrentCode() : std::string();
+    const std::string code = localization ? localization->DeviceCode() : std::string();
     if (gameState_.GetVoiceLanguage() == SpeechLanguage::LanguageType::Undefined)
         gameState_.SetVoiceLanguage(VoiceLanguageForCode(code));
     if (gameState_.GetTextLanguage() == TextLanguage::LanguageType::Undefined)

@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/ui/localized_text.hpp"
 
 namespace veldgrim {
 
@@ -41,8 +42,14 @@ void MainMenuController::Start() {
         vg::SceneObject& button = world.Instantiate(buttonTemplate, grid);
         if (auto* widget = button.GetComponentInChildren<vg::Button>(true))
             widget->OnClick.AddListener([i] { SceneLoader::LoadLevel(i); });
-        for (vg::Text* text : button.GetComponentsInChildren<vg::Text>(true))
-            text->SetContent("Scene " + std::to_string(i));
+        for (vg::Text* text : button.GetComponentsInChildren<vg::Text>(true)) {
+            vg::SceneObject& label = text->Object();
+            auto* localized = label.GetComponent<LocalizedText>();
+            if (!localized) localized = label.AddComponent<LocalizedText>();
+            localized->Term = kSceneNumberKey;
+            localized->Index = i;
+            localized->Apply();
+        }
     }
     for (vg::SceneObject* child : noted)
         world.Destroy(*child);

@@ -3,18 +3,21 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/language_fonts.hpp"
+#include "game/ui/localized_text.hpp"
 
 namespace veldgrim {
 
 void PlaceholderSceneLabel::Start() {
     vg::Text* label = Label.Get();
     if (!label) return;
-    std::string text = Format;
-    const std::string index = std::to_string(GetWorld().Scenes().ActiveSceneIndex());
-    for (size_t at = text.find("{index}"); at != std::string::npos; at = text.find("{index}"))
-        text.replace(at, 7, index);
-    label->SetContent(text);
+    // Format is a text key, shown as it stands only without a translation service.
+    const vg::Localization* localization = GetWorld().Service<vg::Localization>();
+    std::string text = localization ? localization->Translate(Format) : Format;
+    label->SetContent(ReplaceIndex(std::move(text), GetWorld().Scenes().ActiveSceneIndex()));
+    ApplyLanguageFont(GetWorld(), *label, label->Font);
 }
 
 VG_COMPONENT(PlaceholderSceneLabel, vg::Component) {

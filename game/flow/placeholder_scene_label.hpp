@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/ui/localized_text.hpp"
 
 namespace vg {
 class Text;
@@ -15,7 +16,8 @@ namespace veldgrim {
 class PlaceholderSceneLabel : public vg::Component {
   public:
     vg::Ref<vg::Text> Label;
-    std::string Format = "Scene {index}";  // "{index}": the active scene's index
+    // A text key; "{index}" in its translation becomes the active scene's index.
+    std::string Format = kSceneNumberKey;
 
     void Start() override;
 };

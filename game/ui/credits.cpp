@@ -4,8 +4,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/language_fonts.hpp"
 
 namespace veldgrim {
 namespace {
@@ -45,13 +47,25 @@ void Credits::Generate() {
                        "; the credits keep their authored text");
         return;
     }
+    const vg::Localization* localization = GetWorld().Service<vg::Localization>();
+    if (localization) TranslateCredits(document, *localization);
     _CreditsBuilder = BuildCreditsText(document, Layout());
-    if (vg::Text* label = _TargetText.Get()) label->SetContent(_CreditsBuilder);
+    _GeneratedLanguage = localization ? localization->CurrentLanguage() : std::string();
+    if (vg::Text* label = _TargetText.Get()) {
+        if (!_LabelFont) _LabelFont = label->Font;
+        label->SetContent(_CreditsBuilder);
+        ApplyLanguageFont(GetWorld(), *label, *_LabelFont);
+    }
 }
 
 void Credits::Start() { Generate(); }
 
 void Credits::OnEnable() {
+    // The language may have changed in the menu since the text was made.
+    const vg::Localization* localization = GetWorld().Service<vg::Localization>();
+    if (!_CreditsBuilder.empty() && localization &&
+        localization->CurrentLanguage() != _GeneratedLanguage)
+        Generate();
     if (_IsScrolling) return;
     _IsScrolling = true;
     _ScrollRoutine = StartRoutine(Scroll());

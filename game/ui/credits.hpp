@@ -1,8 +1,10 @@
 #pragma once
-// The credits: a tall rich text generated at start from the credits document, scrolled up
+// The credits: a tall rich text generated at start from the credits document (its text keys
+// translated, see TranslateCredits; made again when shown after a language change), scrolled up
 // through the credits area on unscaled time (so it also runs while the game is paused) and
 // raised event _OnComplete once it has left the area. Hiding the area puts the text back at the
 // start.
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -53,6 +55,9 @@ class Credits : public vg::Component {
 
     bool _IsScrolling = false;
     std::string _CreditsBuilder;
+    std::string _GeneratedLanguage;
+    std::optional<std::string>
+        _LabelFont;  // as authored, for languages without a font of their own
     vg::RoutineHandle _ScrollRoutine;
 };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/localization.hpp"
+
 namespace veldgrim {
 namespace {
 
@@ -101,6 +103,24 @@ std::string BuildCreditsText(const CreditsDocument& document, const CreditsLayou
         }
     }
     return text;
+}
+
+bool IsCreditsTextKey(const std::string& text) { return text.rfind("credits.", 0) == 0; }
+
+void TranslateCredits(CreditsDocument& document, const vg::Localization& localization) {
+    auto translate = [&](std::string& text) {
+        if (IsCreditsTextKey(text)) text = localization.Translate(text);
+    };
+    translate(document.Title);
+    translate(document.Subtitle);
+    for (CreditsCompany& company : document.Companies) {
+        translate(company.Name);
+        for (CreditsDiscipline& discipline : company.Disciplines) {
+            translate(discipline.Name);
+            for (std::string& contributor : discipline.Contributors)
+                translate(contributor);
+        }
+    }
 }
 
 }  // namespace veldgrim

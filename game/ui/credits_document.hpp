@@ -9,6 +9,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace vg {
+class Localization;
+}  // namespace vg
+
 namespace veldgrim {
 
 struct CreditsDiscipline {
@@ -34,6 +38,11 @@ class CreditsFormatError : public std::runtime_error {
 };
 
 CreditsDocument ReadCreditsDocument(const nlohmann::json& json);
+
+// Every string of the document that starts with "credits." is a text key and is replaced by its
+// translation; the others (the title, names of people and libraries) are shown as written.
+void TranslateCredits(CreditsDocument& document, const vg::Localization& localization);
+bool IsCreditsTextKey(const std::string& text);
 
 // Text sizes and blank-line counts of the generated text.
 struct CreditsLayout {

@@ -1,23 +1,51 @@
 #pragma once
 // A text widget whose content is the translation of Term in the current text language, updated
-// when the language changes.
+// when the language changes. It also takes the font the language's script needs (the shipped
+// "LanguageFonts" table) unless a font switch of its own sits on the widget, and shrinks its
+// authored size, as far as MinimumScale, until the translation fits inside its box.
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"
 
+namespace vg {
+class Text;
+}  // namespace vg
+
 namespace veldgrim {
+
+// The caption of a numbered scene ("Scene {index}"): the placeholders' titles and the menu's
+// scene buttons.
+inline constexpr const char* kSceneNumberKey = "scene.number";
 
 class LocalizedText : public vg::Component {
   public:
     std::string Term;
+    // When 0 or more, replaces "{index}" in the translation (a scene's number).
+    int Index = -1;
+    // The smallest share of the authored size a long translation may shrink to.
+    float MinimumScale = 0.6f;
+
+    // Applies the current language now, also on an inactive widget.
+    void Apply();
 
     void Start() override;
     void LateUpdate() override;
 
   private:
-    void Apply();
+    bool OwnFontSwitch() const;
+    // The authored size, shrunk step by step until the text fits the box as drawn now.
+    void FitToBox(vg::Text& text);
+
     std::string _AppliedLanguage;
     bool _Applied = false;
+    std::string _AuthoredFont;
+    int _AuthoredSize = 0;
+    glm::vec2 _FittedBox{0.0f};
 };
+
+// `text` with every "{index}" replaced by the number.
+std::string ReplaceIndex(std::string text, int index);
 
 }  // namespace veldgrim

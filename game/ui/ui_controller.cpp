@@ -279,6 +279,11 @@ void UIController::SetSpeechVolume() {
     const GameState* state = State();
     vg::AudioSource* sample = SpeechSampleENG.Get();
     if (!state || !sample) return;
+    if (SpeechSampleVoices) {
+        if (vg::AudioClipPtr line = SpeechSampleVoices->LoadClipFromLanguage(
+                state->GetVoiceLanguage(), kSpeechSampleLine))
+            sample->Clip = std::move(line);
+    }
     sample->Volume = state->GetSpeechVolume();
     if (state->GetSpeechOn() && !ShouldMuteInitSettingsSounds) sample->Play();
 }
@@ -546,6 +551,7 @@ VG_COMPONENT(UIController, vg::Component) {
     t.Field("Audio", &U::Audio);
     t.Field("SFXSample", &U::SFXSample);
     t.Field("SpeechSampleENG", &U::SpeechSampleENG);
+    t.Field("SpeechSampleVoices", &U::SpeechSampleVoices);
     t.Field("ExitBtnCanvasGroup", &U::ExitBtnCanvasGroup);
     t.Field("InventoryBtnCanvasGroup", &U::InventoryBtnCanvasGroup);
     t.Field("HighlightBtnCanvasGroup", &U::HighlightBtnCanvasGroup);

@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/tween/tween_handle.hpp"
+#include "game/audio/voice_language.hpp"
 #include "game/flow/flow_links.hpp"
 #include "game/input/tutorial_links.hpp"
 
@@ -76,6 +77,10 @@ class UIController : public vg::Component, public PausePanelOwner, public Finish
     std::string Audio = "Prefabs/AudioController";
     vg::Ref<vg::AudioSource> SFXSample;
     vg::Ref<vg::AudioSource> SpeechSampleENG;
+    // Where the speech sample's line is taken in the player's voice, so choosing a voice is heard;
+    // unset, the sample keeps its authored clip.
+    VoiceLanguagePtr SpeechSampleVoices;
+    static constexpr int kSpeechSampleLine = 2;
     vg::Ref<vg::CanvasGroup> ExitBtnCanvasGroup;
     vg::Ref<vg::CanvasGroup> InventoryBtnCanvasGroup;
     vg::Ref<vg::CanvasGroup> HighlightBtnCanvasGroup;

@@ -75,7 +75,7 @@ TEST(Localization, SetsTheLanguageByNameOrCodeInAnyCase) {
     EXPECT_EQ(text.warnings[0], "no text table for the language 'Klingon'");
 }
 
-TEST(Localization, TranslatesAndWarnsOncePerMissingKey) {
+TEST(Localization, TranslatesAndFallsBackToEnglishKeyByKeyWarningOnce) {
     Recorded text(kFixtures / "valid");
     EXPECT_EQ(text.localization.Translate("greeting"), "greeting");
     EXPECT_EQ(text.localization.Translate("greeting"), "greeting");
@@ -85,9 +85,15 @@ TEST(Localization, TranslatesAndWarnsOncePerMissingKey) {
     text.warnings.clear();
     ASSERT_TRUE(text.localization.SetLanguage("Deutsch"));
     EXPECT_EQ(text.localization.Translate("greeting"), "Hallo");
-    EXPECT_EQ(text.localization.Translate("menu.quit"), "menu.quit");
-    EXPECT_EQ(text.localization.Translate("menu.quit"), "menu.quit");
-    EXPECT_EQ(text.warnings, std::vector<std::string>{"no Deutsch text for 'menu.quit'"});
+    // The German table lacks the key: the English text stands in, reported once.
+    EXPECT_EQ(text.localization.Translate("menu.quit"), "Quit");
+    EXPECT_EQ(text.localization.Translate("menu.quit"), "Quit");
+    // No table has it: the key itself.
+    EXPECT_EQ(text.localization.Translate("menu.nowhere"), "menu.nowhere");
+    EXPECT_EQ(text.localization.Translate("menu.nowhere"), "menu.nowhere");
+    EXPECT_EQ(text.warnings,
+              (std::vector<std::string>{"no Deutsch text for 'menu.quit'; showing the English one",
+                                        "no Deutsch text for 'menu.nowhere'"}));
 
     ASSERT_TRUE(text.localization.SetLanguage("pl"));
     EXPECT_EQ(text.localization.Translate("menu.quit"), "Wyjdź");
@@ -96,9 +102,43 @@ TEST(Localization, TranslatesAndWarnsOncePerMissingKey) {
     // Each language's gaps are reported once for that language.
     ASSERT_TRUE(text.localization.SetLanguage("de"));
     ASSERT_TRUE(text.localization.SetLanguage("de"));
-    EXPECT_EQ(text.localization.Translate("menu.quit"), "menu.quit");
-    EXPECT_EQ(text.localization.Translate("menu.quit"), "menu.quit");
-    EXPECT_EQ(text.warnings.size(), 2U);
+    EXPECT_EQ(text.localization.Translate("menu.quit"), "Quit");
+    EXPECT_EQ(text.localization.Translate("menu.quit"), "Quit");
+    EXPECT_EQ(text.warnings.size(), 3U);
+}
+
+// The launch records the device's code even without a table for it, so the game can still give
+// that device its own voice; the text falls back to English.
+TEST(Localization, TheDeviceLanguageIsKeptEvenWithoutItsTable) {
+    struct Case {
+        std::string override;
+        std::map<std::string, std::string> environment;
+        std::string language, deviceCode;
+    };
+    const std::vector<Case> cases = {
+        {"", {{"LANG", "pl_PL.UTF-8"}}, "Polish", "pl"},
+        {"", {{"LANG", "de_DE.UTF-8"}}, "Deutsch", "de"},
+        {"", {{"LANG", "ru_RU.UTF-8"}}, "English", "ru"},
+        {"zh", {{"LANG", "pl_PL.UTF-8"}}, "English", "zh"},
+        {"", {{"LANG", "C"}}, "English", "en"},
+        {"", {}, "English", "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("override '" + c.override + "'");
+        Recorded text(kFixtures / "valid");
+        text.localization.ApplyDeviceLanguage(c.override, Environment(c.environment));
+        EXPECT_EQ(text.localization.CurrentLanguage(), c.language);
+        EXPECT_EQ(text.localization.DeviceCode(), c.deviceCode);
+    }
+
+    Recorded text(kFixtures / "valid");
+    text.localization.ApplyDeviceLanguage("ru", Environment({}));
+    EXPECT_EQ(text.warnings,
+              std::vector<std::string>{"no text table for the device language 'Russian'; "
+                                       "showing English"});
+    // Choosing a language later does not change what the device is.
+    ASSERT_TRUE(text.localization.SetLanguage("pl"));
+    EXPECT_EQ(text.localization.DeviceCode(), "ru");
 }
 
 TEST(Localization, BrokenTablesAreReportedAndTheOthersStillLoad) {

@@ -127,12 +127,13 @@ void ExpectSaved(ChapterRun& run, int scene, const std::vector<bool>& achievemen
 }
 
 // What the player heard in the scene just played: its music and the sounds of what he did, and
-// never the settings' samples, which only sound when their level is moved.
+// never the settings' samples, which only sound when their level is moved (the speech sample is
+// a line no scene narrates).
 void ExpectHeard(ChapterRun& run, const std::vector<std::string>& sounds) {
     const std::set<std::string> heard = run.TakeHeard();
     for (const std::string& sound : sounds)
         EXPECT_TRUE(heard.contains(sound)) << sound << " was not heard";
-    EXPECT_FALSE(heard.contains("narration/English/CutScene1"))
+    EXPECT_FALSE(heard.contains("narration/English/CutScene2"))
         << "the speech sample played on its own";
 }
 

@@ -108,11 +108,12 @@ struct FontCase {
 };
 
 TEST_F(VoiceSceneTest, FontOverridesByLanguageName) {
-    // "Chinese" is the override table's name; only the two script names pick the Chinese font.
+    // "Chinese" is the override table's name and the game's own; the font switch also knows the
+    // two script names. Without "Chinese" it drew Chinese text in a Latin font.
     for (const FontCase& c : {
              FontCase{"English", "authored.ttf", 18, "authored.ttf", 18, "latin.ttf"},
              FontCase{"Russian", "cyrillic-a.ttf", 20, "cyrillic-c.ttf", 44, "cyrillic.ttf"},
-             FontCase{"Chinese", "authored.ttf", 20, "han.ttf", 50, "latin.ttf"},
+             FontCase{"Chinese", "authored.ttf", 20, "han.ttf", 50, "han.ttf"},
              FontCase{"Chinese (Simplified)", "authored.ttf", 18, "authored.ttf", 18, "han.ttf"},
          }) {
         SCOPED_TRACE(c.language);

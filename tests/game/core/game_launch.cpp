@@ -14,10 +14,11 @@ GameLaunch::GameLaunch(const Setup& setup)
                      .StoreErrorsFail()
                      .NotifyQuit()) {
     localization_ = std::make_shared<vg::Localization>();
-    for (const auto& error : localization_->LoadTables(std::filesystem::path(VELDGRIM_TEST_DIR) /
-                                                       "game/core/fixtures/text"))
+    for (const auto& error : localization_->LoadTables(setup.textDir))
         ADD_FAILURE() << error.Message();
-    if (!localization_->SetLanguage(setup.deviceLanguage)) localization_->SetLanguage("English");
+    // The device speaks only through its code here, never through the test's environment.
+    localization_->ApplyDeviceLanguage(setup.deviceLanguage,
+                                       [](const std::string&) { return std::nullopt; });
     World().SetService(localization_);
 
     if (setup.loadMainMenu) {

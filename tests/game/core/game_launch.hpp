@@ -19,8 +19,10 @@ class GameLaunch : public SceneWorld {
   public:
     struct Setup {
         std::filesystem::path saveDir;
-        // The device's language code; a code without a table falls back to English.
+        // The device's language code; a code without a table shows English text.
         std::string deviceLanguage = "en";
+        std::filesystem::path textDir =
+            std::filesystem::path(VELDGRIM_TEST_DIR) / "game/core/fixtures/text";
         std::filesystem::path dataDir = VELDGRIM_DATA_DIR;
         bool loadMainMenu = true;
     };

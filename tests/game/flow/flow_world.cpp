@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_manager.hpp"
+#include "engine/text/localization.hpp"
 #include "game/core/progress_table.hpp"
 #include "game/core/string_serialization_api.hpp"
 
@@ -21,6 +22,14 @@ SceneWorldOptions FlowWorld::OptionsFor(fs::path dataDir, bool windowLoads) {
         .NotifyQuit();
     if (windowLoads) options.WindowLoads();
     return options;
+}
+
+void FlowWorld::UseShippedTexts() {
+    auto localization = std::make_shared<vg::Localization>();
+    for (const auto& error : localization->LoadTables(fs::path(VELDGRIM_DATA_DIR) / "text"))
+        ADD_FAILURE() << error.Message();
+    EXPECT_TRUE(localization->SetLanguage("English"));
+    World().SetService(localization);
 }
 
 FlowWorld::FlowWorld(fs::path dataDir, bool windowLoads)

@@ -19,6 +19,8 @@ class FlowWorld : public SceneWorld {
     explicit FlowWorld(std::filesystem::path dataDir = {}, bool windowLoads = false);
 
     GameController& Controller() { return *GameController::Instance(); }
+    // The translation service with the shipped tables, in English.
+    void UseShippedTexts();
 
     // Loads scene `index` of the list at once, after one frame has run.
     void Start(int index);

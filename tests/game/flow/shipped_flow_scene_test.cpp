@@ -36,6 +36,7 @@ class ShippedFlowSceneTest : public ::testing::Test {
 };
 
 TEST_F(ShippedFlowSceneTest, EveryIndexOfTheListLoads) {
+    run.UseShippedTexts();
     run.Start(0);
     vg::SceneManager& scenes = run.World().Scenes();
     ASSERT_GE(scenes.SceneCount(), kLastScene + 1);

@@ -155,6 +155,7 @@ TEST(StartupScreensSceneTest, TheMenuCamerasRightEdgeSitsAtMaxOffsetOnAnyScreen)
 
 TEST(StartupScreensSceneTest, TheSceneListMakesOneWorkingButtonPerScene) {
     FlowWorld run;
+    run.UseShippedTexts();
     run.Start(0);
     LoadFixture(run, "scene_list.json");
     run.Frames(2);

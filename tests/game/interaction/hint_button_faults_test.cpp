@@ -40,7 +40,8 @@ TEST(HintButtonFaults, TheCaptionFadesAndReturnsWithTheButton) {
 
 // The caption sits inside the round button in every language; the Polish word ran over its rim.
 TEST(HintButtonFaults, TheCaptionFitsInsideTheRoundButtonInEveryLanguage) {
-    for (const char* language : {"English", "Polish"}) {
+    for (const char* language : {"English", "Polish", "German", "French", "Italian", "Spanish",
+                                 "Portuguese", "Russian", "Chinese"}) {
         for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(960, 540)}) {
             SCOPED_TRACE(std::string(language) + " at " + std::to_string(screen.x));
             const test::ScratchDir dir("hint-button");

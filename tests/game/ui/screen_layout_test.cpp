@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,15 @@ void ExpectTidy(UiWorld& ui, const std::string& state) {
     ui.Frame();
 }
 
-std::string LanguageOf(const std::string& code) { return code == "pl" ? "Polish" : "English"; }
+// The text languages of the game, by the code a device reports.
+const std::map<std::string, std::string> kLanguages = {
+    {"en", "English"}, {"pl", "Polish"},     {"de", "German"},  {"fr", "French"}, {"it", "Italian"},
+    {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"zh", "Chinese"}};
+
+const std::vector<const char*> kLanguageCodes = {"en", "pl", "de", "fr", "it",
+                                                 "es", "pt", "ru", "zh"};
+
+std::string LanguageOf(const std::string& code) { return kLanguages.at(code); }
 
 // Every panel of the main menu in each text language, with a save so that both Continue and
 // New game show.
@@ -173,7 +182,7 @@ TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     EXPECT_TRUE(ui.Active("SidePanel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout, ::testing::Values("en", "pl"),
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, MenuLayout, ::testing::ValuesIn(kLanguageCodes),
                          test::PrintedName{});
 
 // A running game in the shipped scene `index`, a moment after it started.
@@ -206,14 +215,20 @@ TEST_P(GameLayout, TheWalkingDemoAndItsPauseStayTidyAtEveryScreenShape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout, ::testing::Values("en", "pl"),
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, GameLayout, ::testing::ValuesIn(kLanguageCodes),
                          test::PrintedName{});
 
-TEST(ScreenLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {
-    UiWorld ui("en", VELDGRIM_DATA_DIR);
+class CameraDemoLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CameraDemoLayout, TheCameraDemosButtonsStayTidyAtEveryScreenShape) {
+    UiWorld ui(GetParam(), VELDGRIM_DATA_DIR);
     ASSERT_NO_FATAL_FAILURE(StartIn(ui, 2));
+    ASSERT_EQ(ui.Localization().CurrentLanguage(), LanguageOf(GetParam()));
     ExpectTidy(ui, "camera demo");
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, CameraDemoLayout, ::testing::ValuesIn(kLanguageCodes),
+                         test::PrintedName{});
 
 // The map's camera is sized when the menu starts: each screen shape is a run of its own.
 TEST(ScreenLayout, TheMapShowsTheWholeParchmentAtEveryScreenShape) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include <glm/gtc/epsilon.hpp>
@@ -83,6 +84,8 @@ struct ReparentCase {
     glm::vec3 childScale, childDegrees;
     glm::vec3 localScale, localDegrees;  // expected under the new parent
 };
+
+void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
 
 class ReparentKeepsOrientation : public ::testing::TestWithParam<ReparentCase> {};
 

@@ -5,11 +5,14 @@
 #include <set>
 #include <string>
 
+#include "engine/render/renderer.hpp"
+#include "engine/render/surface.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/inventory/inventory_bar_pager.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/inventory/inventory_scene.hpp"
+#include "tests/playthrough/chapter_checks.hpp"
 
 namespace veldgrim::test {
 namespace {
@@ -89,6 +92,20 @@ TEST_P(InventoryBarPages, EveryIconStaysInsideTheBarAndIsReachableByTheArrows) {
     EXPECT_EQ(seen.size(), static_cast<size_t>(kItems)) << "some icons cannot be reached";
     EXPECT_TRUE(Inside(Bounds(previous), Bounds(bar)));
     EXPECT_TRUE(Inside(Bounds(next), Bounds(bar)));
+    // The arrows are drawn: the wooden tab of the picture (tools/make_item_sprites.py) shows at
+    // the middle of each, dimmed on the arrow that has no page left to turn to.
+    const vg::Surface& shot = vg::Renderer::Of(scene.World()).Render();
+    shot.SavePng(ShotsDir() / ("inventory_pages_" + std::to_string(GetParam().x) + "x" +
+                               std::to_string(GetParam().y) + ".png"));
+    const auto tab = [&](const vg::SceneObject& arrow) {
+        const glm::vec2 at = Centre(arrow);
+        return shot.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const vg::Rgba8 bright = tab(previous), dimmed = tab(next);
+    EXPECT_NEAR(bright.r, 150, 12);
+    EXPECT_NEAR(bright.g, 90, 12);
+    EXPECT_NEAR(bright.b, 45, 12);
+    EXPECT_LT(dimmed.r + 30, bright.r) << "the last page's next arrow is not dimmed";
 
     // An icon of the last page takes its tap; the arrows' taps never walked the hero.
     const std::string last = "Item " + std::to_string(kItems - 1);

@@ -14,34 +14,17 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/playthrough/window_events.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
 
-void PushButton(Uint32 type, glm::vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(at.x);
-    e.button.y = static_cast<int>(at.y);
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-void PushMotion(glm::vec2 at) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(at.x);
-    e.motion.y = static_cast<int>(at.y);
-    SDL_PushEvent(&e);
-}
-
 // A jump to `at` and a click there, all before the next frame.
 void JumpAndClick(glm::vec2 at) {
-    PushMotion(at);
-    PushButton(SDL_MOUSEBUTTONDOWN, at);
-    PushButton(SDL_MOUSEBUTTONUP, at);
+    test::PushMotion(at, false);
+    test::PushButton(SDL_MOUSEBUTTONDOWN, at);
+    test::PushButton(SDL_MOUSEBUTTONUP, at);
 }
 
 glm::vec2 Centre(const vg::SceneObject& o) {
@@ -60,22 +43,15 @@ TEST(PointerJumpWindow, AClickWithAJumpGoesWhereItHappened) {
     const test::ScratchDir dir("pointer-jump-window");
     test::ChapterRun run(dir / "save");
     vg::World& world = run.World();
-    world.App().SetScreenSize(backend->DrawableSize());
-    vg::Renderer::Of(world).SetDrawEveryFrame(true);
+    test::ShowInWindow(*backend, world);
     std::string loadError;
     ASSERT_TRUE(world.Scenes().LoadSceneNow(1, &loadError)) << loadError;
-    auto frames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            ASSERT_TRUE(backend->PumpEvents(world));
-            world.Step(test::kChapterFrame);
-            backend->Present(vg::Renderer::Of(world).Frame());
-        }
-    };
+    auto frames = [&](int count) { ASSERT_TRUE(test::WindowFrames(*backend, world, count)); };
     frames(2);
     const vg::Transform& hero = run.Object("Player").GetTransform();
 
     // Resting on the hint button, then a click on the ground: the hero walks there.
-    PushMotion(Centre(run.Object("UI/HintCorner/InteractionButton")));
+    test::PushMotion(Centre(run.Object("UI/HintCorner/InteractionButton")), false);
     frames(2);
     const float start = hero.Position().x;
     JumpAndClick(run.ScreenOf({1.0f, 0.0f}));
@@ -86,7 +62,7 @@ TEST(PointerJumpWindow, AClickWithAJumpGoesWhereItHappened) {
 
     // Resting on the ground, then a click on the empty end of the inventory bar: the bar has it,
     // the hero stays.
-    PushMotion(run.ScreenOf({-2.0f, 0.0f}));
+    test::PushMotion(run.ScreenOf({-2.0f, 0.0f}), false);
     frames(40);  // past the pause between two taps
     const vg::ScreenRectF bar =
         run.Object("UI/InventoryBar").GetComponent<vg::RectTransform>()->ScreenBounds();

@@ -13,7 +13,6 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/scene_manager.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/inventory/inventory.hpp"

@@ -10,7 +10,6 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/scene_manager.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/playthrough/chapter_run.hpp"

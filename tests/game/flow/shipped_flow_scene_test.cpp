@@ -61,6 +61,23 @@ TEST_F(ShippedFlowSceneTest, EveryIndexOfTheListLoads) {
         EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
 }
 
+// Each index as the first scene of a run (the map's travel, `--scene`), with nothing made
+// before it: it loads and plays its first seconds without an error.
+TEST(ShippedFirstScene, EveryIndexWorksAsTheFirstSceneOfARun) {
+    FlowWorld probe{VELDGRIM_DATA_DIR};
+    const int count = probe.World().Scenes().SceneCount();
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE("scene " + std::to_string(index));
+        vg::log::Capture log;
+        FlowWorld run{VELDGRIM_DATA_DIR};
+        run.Start(index);
+        run.Seconds(2.0f);
+        EXPECT_EQ(run.ActiveIndex(), index);
+        for (const auto& line : log.Lines())
+            EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
+    }
+}
+
 TEST_F(ShippedFlowSceneTest, TheIntroEndsIntoAUsableMenuAndStartsTheSignIn) {
     struct CountingMobile : test::ScriptedMobile {
         int connects = 0;

@@ -5,8 +5,8 @@ standard library only.
     tools/make_item_sprites.py
 
 Each is readable at a glance: a golden key, a brown twig, a wicker basket, a wooden door with a
-keyhole (closed) and the same frame with a dark doorway (open), and the round hint button with a
-star.
+keyhole (closed) and the same frame with a dark doorway (open), the round hint button with a
+star, and the inventory bar's two page arrows.
 """
 import json
 import math
@@ -117,6 +117,17 @@ def hint_button():
     return p
 
 
+def bar_arrow(pointing_right):
+    """The inventory bar's page arrow: a gold chevron on a dark tab, readable at icon size."""
+    p = Picture(32, 64)
+    p.rect(2, 2, 30, 62, WOOD_DARK)
+    p.rect(4, 4, 28, 60, WOOD)
+    tip, back = (24, 9) if pointing_right else (8, 23)
+    p.line(back, 16, tip, 32, 5, GOLD)
+    p.line(tip, 32, back, 48, 5, GOLD)
+    return p
+
+
 # name: (picture, pixels per unit, pivot)
 SPRITES = {
     "Key": (key(), 32, [0.5, 0.5]),
@@ -125,6 +136,8 @@ SPRITES = {
     "DoorClosed": (door(False), 32, [0.5, 0]),
     "DoorOpen": (door(True), 32, [0.5, 0]),
     "HintButton": (hint_button(), 64, [0.5, 0.5]),
+    "BarArrowLeft": (bar_arrow(False), 64, [0.5, 0.5]),
+    "BarArrowRight": (bar_arrow(True), 64, [0.5, 0.5]),
 }
 
 

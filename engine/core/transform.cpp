@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
@@ -100,6 +99,37 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
+// Splits the matrix into position, rotation and scale. A mirrored matrix could be read as any
+// odd number of negative scales plus a turn; the flip stays on the axis the object is already
+// flipped on (x when none), so a character facing left keeps a negative x scale and no turn.
+void Transform::KeepWorldPlacement(const glm::mat4& local) {
+    glm::vec3 axes[3] = {glm::vec3(local[0]), glm::vec3(local[1]), glm::vec3(local[2])};
+    glm::vec3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+    localPosition_ = glm::vec3(local[3]);
+    constexpr float kDegenerate = 1e-8f;
+    if (scale.x < kDegenerate || scale.y < kDegenerate || scale.z < kDegenerate) {
+        // A collapsed axis carries no rotation: keep the old one and the signs of the scale.
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = localScale_[i] < 0 ? -scale[i] : scale[i];
+        return;
+    }
+    // Remove any shear, as an orthonormal basis is all a rotation can hold.
+    axes[0] /= scale.x;
+    axes[1] -= glm::dot(axes[0], axes[1]) * axes[0];
+    axes[1] = glm::normalize(axes[1]);
+    axes[2] -= glm::dot(axes[0], axes[2]) * axes[0] + glm::dot(axes[1], axes[2]) * axes[1];
+    axes[2] = glm::normalize(axes[2]);
+    if (glm::dot(glm::cross(axes[0], axes[1]), axes[2]) < 0) {
+        int flipped = 0;
+        for (int i = 2; i >= 0; --i)
+            if (localScale_[i] < 0) flipped = i;
+        scale[flipped] = -scale[flipped];
+        axes[flipped] = -axes[flipped];
+    }
+    localRotation_ = glm::normalize(glm::quat_cast(glm::mat3(axes[0], axes[1], axes[2])));
+    localScale_ = scale;
+}
+
 void Transform::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->GetTransform().parent_)
@@ -127,17 +157,8 @@ void Transform::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else if (owner_->GetScene()) {
         owner_->GetScene()->roots.push_back(owner_);
     }
-    if (worldPositionStays) {
-        glm::mat4 local = parent ? parent->GetTransform().WorldToLocal() * world : world;
-        glm::vec3 scale, translation, skew;
-        glm::vec4 perspective;
-        glm::quat rotation;
-        if (glm::decompose(local, scale, rotation, translation, skew, perspective)) {
-            localPosition_ = translation;
-            localRotation_ = glm::normalize(rotation);
-            localScale_ = scale;
-        }
-    }
+    if (worldPositionStays)
+        KeepWorldPlacement(parent ? parent->GetTransform().WorldToLocal() * world : world);
     dirty_ = false;
     MarkDirty();
     w.OnParentChanged(*owner_);

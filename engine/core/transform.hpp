@@ -57,6 +57,7 @@ class Transform {
     friend class World;
     friend class SceneObject;
     void MarkDirty() const;
+    void KeepWorldPlacement(const glm::mat4& local);
 
     SceneObject* owner_;
     SceneObject* parent_ = nullptr;

@@ -3,7 +3,7 @@
 namespace vg {
 
 void Input::PointerDown(glm::vec2 position) {
-    pendingPosition_ = position;
+    pendingPosition_ = pendingPressPosition_ = position;
     pendingDown_ = true;
     pendingHeld_ = true;
 }
@@ -11,7 +11,7 @@ void Input::PointerDown(glm::vec2 position) {
 void Input::PointerMove(glm::vec2 position) { pendingPosition_ = position; }
 
 void Input::PointerUp(glm::vec2 position) {
-    pendingPosition_ = position;
+    pendingPosition_ = pendingReleasePosition_ = position;
     pendingUp_ = true;
     pendingHeld_ = false;
 }
@@ -28,6 +28,8 @@ void Input::KeyUp(std::string key) {
 
 void Input::BeginFrame() {
     position_ = pendingPosition_;
+    pressPosition_ = pendingPressPosition_;
+    releasePosition_ = pendingReleasePosition_;
     pressed_ = pendingDown_;
     released_ = pendingUp_;
     // A press and release fed between two frames still shows as held for the press frame.

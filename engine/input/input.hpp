@@ -15,9 +15,13 @@ class Input {
     bool PointerPressed() const { return pressed_; }  // went down this frame
     bool PointerHeld() const { return held_; }
     bool PointerReleased() const { return released_; }  // went up this frame
-    glm::vec2 PointerPosition() const {
-        return position_;
-    }  // screen pixels, origin top-left, y down
+    // Screen pixels, origin top-left, y down: where the pointer is at the end of what was fed.
+    glm::vec2 PointerPosition() const { return position_; }
+    // Where this frame's press and release happened, which need not be where the pointer ended
+    // (a touch tap, or a click with a jump, arrives in one frame). Outside those frames, the
+    // pointer's position.
+    glm::vec2 PressPosition() const { return pressed_ ? pressPosition_ : position_; }
+    glm::vec2 ReleasePosition() const { return released_ ? releasePosition_ : position_; }
     int TouchCount() const { return held_ ? 1 : 0; }
     bool KeyPressed(std::string_view key) const { return keysDown_.count(std::string(key)) > 0; }
     bool KeyReleased(std::string_view key) const { return keysUp_.count(std::string(key)) > 0; }
@@ -37,6 +41,8 @@ class Input {
   private:
     glm::vec2 position_{0.0f};
     glm::vec2 pendingPosition_{0.0f};
+    glm::vec2 pressPosition_{0.0f}, releasePosition_{0.0f};
+    glm::vec2 pendingPressPosition_{0.0f}, pendingReleasePosition_{0.0f};
     bool held_ = false;
     bool pressed_ = false, released_ = false;
     bool pendingDown_ = false, pendingUp_ = false, pendingHeld_ = false;

@@ -43,7 +43,7 @@ PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
     return world.SetService(std::make_shared<PhysicsWorld2D>(world));
 }
 
-void PhysicsWorld2D::SetPointerBlocked(std::function<bool()> blocked) {
+void PhysicsWorld2D::SetPointerBlocked(std::function<bool(PointerMoment)> blocked) {
     pointer_->SetBlocked(std::move(blocked));
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/physics2d/contact_tracker.hpp"
 #include "engine/physics2d/layer_mask.hpp"
+#include "engine/physics2d/pointer_moment.hpp"
 #include "engine/physics2d/raycast_hit2d.hpp"
 
 namespace vg {
@@ -48,8 +49,9 @@ class PhysicsWorld2D {
                                          float distance = std::numeric_limits<float>::infinity(),
                                          uint32_t mask = LayerMask::kDefaultRaycastLayers);
 
-    // While this returns true (a widget has the pointer) colliders get no pointer events.
-    void SetPointerBlocked(std::function<bool()> blocked);
+    // While this returns true for a moment of the frame (a widget has the pointer there),
+    // colliders get no pointer events of that moment.
+    void SetPointerBlocked(std::function<bool(PointerMoment)> blocked);
 
     // One fixed step of contact bookkeeping; the world's FixedStep hook runs it.
     void Step();

@@ -59,10 +59,23 @@ Collider2D* PointerEvents2D::ColliderUnder(glm::vec2 screen) const {
     return physics_.OverlapPoint(point, LayerMask::kDefaultRaycastLayers);
 }
 
+Collider2D* PointerEvents2D::ColliderAt(PointerMoment moment) const {
+    if (blocked_ && blocked_(moment)) return nullptr;
+    const Input& input = world_.GetInput();
+    switch (moment) {
+        case PointerMoment::Press:
+            return ColliderUnder(input.PressPosition());
+        case PointerMoment::Release:
+            return ColliderUnder(input.ReleasePosition());
+        case PointerMoment::Now:
+            break;
+    }
+    return ColliderUnder(input.PointerPosition());
+}
+
 void PointerEvents2D::Dispatch() {
     const Input& input = world_.GetInput();
-    const bool blocked = blocked_ && blocked_();
-    Ref<Collider2D> hit(blocked ? nullptr : ColliderUnder(input.PointerPosition()));
+    Ref<Collider2D> hit(ColliderAt(PointerMoment::Now));
 
     if (hovered_.Get() != hit.Get()) {
         Ref<Collider2D> left = hovered_;
@@ -73,15 +86,16 @@ void PointerEvents2D::Dispatch() {
     if (Collider2D* c = hovered_.Get()) Send(*c, PointerCall::Over);
 
     if (input.PointerPressed()) {
-        pressed_ = hit;
+        pressed_.Reset(ColliderAt(PointerMoment::Press));
         if (Collider2D* c = pressed_.Get()) Send(*c, PointerCall::Down);
     }
     if (input.PointerReleased()) {
         Ref<Collider2D> released = pressed_;
         pressed_.Reset();
         if (Collider2D* c = released.Get()) {
+            Ref<Collider2D> under(ColliderAt(PointerMoment::Release));
             Send(*c, PointerCall::Up);
-            if (released.Get() && released.Get() == hit.Get())
+            if (released.Get() && released.Get() == under.Get())
                 Send(*released.Get(), PointerCall::Click);
         }
     }

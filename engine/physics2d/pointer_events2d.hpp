@@ -9,12 +9,14 @@
 //   pressed, wherever the pointer is, then Click if it is still over that collider.
 // Events go to the enabled components of the collider's object. While the blocking predicate
 // holds (a widget has the pointer) no collider counts as under the pointer: the hovered one gets
-// its Exit, presses reach nothing, and a release still gives the pressed collider its Up.
+// its Exit, presses reach nothing, and a release still gives the pressed collider its Up. A press
+// and a release go by where each happened, asked of the predicate for that moment.
 #include <functional>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.hpp"
+#include "engine/physics2d/pointer_moment.hpp"
 
 namespace vg {
 
@@ -26,15 +28,17 @@ class PointerEvents2D {
   public:
     PointerEvents2D(World& world, PhysicsWorld2D& physics) : world_(world), physics_(physics) {}
 
-    void SetBlocked(std::function<bool()> blocked) { blocked_ = std::move(blocked); }
+    void SetBlocked(std::function<bool(PointerMoment)> blocked) { blocked_ = std::move(blocked); }
     void Dispatch();
 
   private:
     Collider2D* ColliderUnder(glm::vec2 screen) const;
+    // The collider under the pointer at that moment of the frame, none while a widget has it.
+    Collider2D* ColliderAt(PointerMoment moment) const;
 
     World& world_;
     PhysicsWorld2D& physics_;
-    std::function<bool()> blocked_;
+    std::function<bool(PointerMoment)> blocked_;
     Ref<Collider2D> hovered_;
     Ref<Collider2D> pressed_;
 };

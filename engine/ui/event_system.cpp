@@ -74,9 +74,9 @@ EventSystem& EventSystem::Of(World& world) {
 EventSystem::EventSystem(World& world) : world_(world) {
     hook_ = world_.AddHook(Phase::Input, [this] { Dispatch(); });
     // Looked up at each call: the physics may outlive this service while the world shuts down.
-    PhysicsWorld2D::Of(world).SetPointerBlocked([&world] {
+    PhysicsWorld2D::Of(world).SetPointerBlocked([&world](PointerMoment moment) {
         EventSystem* events = world.Service<EventSystem>();
-        return events && events->PointerBlockedThisFrame();
+        return events && events->PointerBlockedThisFrame(moment);
     });
 }
 
@@ -102,9 +102,22 @@ bool EventSystem::IsPointerOverWidget() const {
     return IsPointerOverWidget(world_.GetInput().PointerPosition());
 }
 
-bool EventSystem::PointerBlockedThisFrame() {
+bool EventSystem::PointerBlockedThisFrame(PointerMoment moment) {
     Dispatch();
+    switch (moment) {
+        case PointerMoment::Press:
+            return overWidgetAtPress_;
+        case PointerMoment::Release:
+            return overWidgetAtRelease_;
+        case PointerMoment::Now:
+            break;
+    }
     return overWidget_;
+}
+
+bool EventSystem::ReleaseEndedWidgetPress() {
+    Dispatch();
+    return releaseEndedWidgetPress_;
 }
 
 void EventSystem::Dispatch() {
@@ -114,22 +127,41 @@ void EventSystem::Dispatch() {
 
     LayoutGroup::RebuildAll(world_);
     const Input& input = world_.GetInput();
-    glm::vec2 position = input.PointerPosition();
-    std::vector<RaycastHit> hits = RaycastAll(position);
-    overWidget_ = !hits.empty();
-    SceneObject* top = overWidget_ ? hits.front().object.Get() : nullptr;
+    // A press and a release each go where they happened, which in a frame with a jump (every
+    // touch tap) is not where the pointer was before.
+    const bool pressed = input.PointerPressed();
+    const bool released =
+        pressActive_ || pressed ? input.PointerReleased() || !input.PointerHeld() : false;
+    // Decided before any handler runs: a click that closes its panel still was a widget's.
+    overWidget_ = IsPointerOverWidget(input.PointerPosition());
+    overWidgetAtPress_ = pressed && IsPointerOverWidget(input.PressPosition());
+    overWidgetAtRelease_ = input.PointerReleased() && IsPointerOverWidget(input.ReleasePosition());
+    releaseEndedWidgetPress_ = false;
+    if (pressed) {
+        if (pressActive_) Release(TopAt(event_.position));  // a release we never saw
+        MovePointer(input.PressPosition());
+        Press(Hovered());
+    }
+    if (released) {
+        MovePointer(input.ReleasePosition());
+        if (pressActive_) MoveDrag();
+        if (pressActive_) Release(Hovered());
+    }
+    MovePointer(input.PointerPosition());
+    if (pressActive_) MoveDrag();
+}
 
+SceneObject* EventSystem::TopAt(glm::vec2 screen) const {
+    std::vector<RaycastHit> hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front().object.Get();
+}
+
+void EventSystem::MovePointer(glm::vec2 position) {
+    SceneObject* top = TopAt(position);
     event_.delta = position - event_.position;
     event_.position = position;
     event_.hovered.Reset(top);
-
     UpdateHover(top);
-    if (input.PointerPressed()) {
-        if (pressActive_) Release(top);  // a release we never saw
-        Press(top);
-    }
-    if (pressActive_) MoveDrag();
-    if (pressActive_ && (input.PointerReleased() || !input.PointerHeld())) Release(top);
 }
 
 void EventSystem::UpdateHover(SceneObject* top) {
@@ -151,6 +183,7 @@ void EventSystem::UpdateHover(SceneObject* top) {
 
 void EventSystem::Press(SceneObject* top) {
     pressActive_ = true;
+    pressOnWidget_ = top != nullptr;
     event_.pressPosition = event_.position;
     event_.dragging = false;
     event_.useDragThreshold = true;
@@ -180,6 +213,7 @@ void EventSystem::MoveDrag() {
 
 void EventSystem::Release(SceneObject* top) {
     pressActive_ = false;
+    releaseEndedWidgetPress_ = pressOnWidget_ && !event_.dragging;
     Send<IPointerUpHandler>(event_.pressed.Get(), [this](auto& h) { h.OnPointerReleased(event_); });
     SceneObject* clickTarget = clickTarget_.Get();
     if (clickTarget && !event_.dragging && FindHandler<IPointerClickHandler>(top) == clickTarget)

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/enabled_list.hpp"
+#include "engine/ui/layout_element.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace vg {
@@ -18,9 +19,13 @@ glm::vec2 AlignmentFraction(TextAnchor anchor) {
 
 void LayoutGroup::Rebuild() {
     std::vector<RectTransform*> children;
-    for (SceneObject* child : GetTransform().Children())
-        if (child->ActiveSelf())
-            if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
+    for (SceneObject* child : GetTransform().Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const auto* element = child->GetComponent<LayoutElement>();
+            element && element->IgnoreLayout)
+            continue;
+        if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
+    }
     if (children.empty()) return;
 
     const int main = Axis();

@@ -1,7 +1,8 @@
 #pragma once
 // Lines up the active child rectangles of an object in a row or a column, in sibling order,
-// keeping each child's own size. Padding keeps them off the edges, spacing apart; the child
-// alignment places the line inside the padded area. Children are re-placed every frame before
+// keeping each child's own size (a child whose LayoutElement ignores the layout is left alone).
+// Padding keeps them off the edges, spacing apart; the child alignment places the line inside
+// the padded area. Children are re-placed every frame before
 // the pointer is handled and before drawing (or at once with Rebuild()); their anchors become
 // the parent's bottom-left corner.
 #include <vector>

@@ -79,7 +79,9 @@ float SideScrollerCameraBehaviour::ClampHorizontalPosition() {
     _CameraMaxBound = LeftmostRightBoundary() - _CameraWidth / 2.0f;
     _RightBoundsReached = x >= _CameraMaxBound;
     _LeftBoundsReached = x <= _CameraMinBound;
-    // Boundaries closer than one view width: the minimum wins below it, the maximum elsewhere.
+    // Boundaries closer than one view width leave no place that keeps the view inside both:
+    // the camera rests midway, instead of jumping between the two limits frame after frame.
+    if (_CameraMinBound > _CameraMaxBound) return (_CameraMinBound + _CameraMaxBound) / 2.0f;
     if (x < _CameraMinBound) return _CameraMinBound;
     if (x > _CameraMaxBound) return _CameraMaxBound;
     return x;

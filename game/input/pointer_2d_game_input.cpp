@@ -16,6 +16,12 @@
 namespace veldgrim {
 namespace {
 
+// Releasing a dragged inventory item over the play field is a play-field release, although its
+// icon is under the finger.
+bool IsDragIcon(const vg::SceneObject* object) {
+    return object && object->Name().find(Pointer2DGameInput::kDragIconName) != std::string::npos;
+}
+
 std::string NameOf(const vg::SceneObject* object) { return object ? object->Name() : ""; }
 
 // Calls `call` on the object's first component implementing I.
@@ -27,12 +33,37 @@ void Deliver(vg::SceneObject* object, Call call) {
 
 }  // namespace
 
-bool Pointer2DGameInput::GetMouseButtonUp() const {
-    if (!GetWorld().GetInput().PointerReleased()) return false;
-    // Asked during the frame: both flags are still those of the previous frame's after-frame pass.
+bool Pointer2DGameInput::GetMouseButtonUp() {
+    const vg::Input& input = GetWorld().GetInput();
+    if (!input.PointerReleased()) return false;
+    // Asked during the frame: the swipe flag is still that of the previous frame's after-frame
+    // pass, which is what tells the release that ends a swipe.
     const SwipeComponent* swipe = SwipeComponent::Instance();
     if (swipe && swipe->IsProcessing()) return false;
-    return !_InputData.OnGui;
+    // Where the release happened, not where the pointer rested last frame: a tap that comes with
+    // a jump (every touch tap) belongs to what it landed on. A press on a widget slid off it is
+    // the widget's.
+    vg::SceneObject* top = nullptr;
+    const bool overGui = OverGuiAt(input.ReleasePosition(), vg::PointerMoment::Release, &top);
+    if (IsDragIcon(top)) return true;
+    if (vg::EventSystem::Of(GetWorld()).ReleaseEndedWidgetPress()) return false;
+    return !overGui;
+}
+
+bool Pointer2DGameInput::OverGuiAt(glm::vec2 screen, vg::PointerMoment moment,
+                                   vg::SceneObject** hot) {
+    vg::World& world = GetWorld();
+    vg::EventSystem& events = vg::EventSystem::Of(world);
+    const bool blocked = moment == vg::PointerMoment::Now ? events.IsPointerOverWidget(screen)
+                                                          : events.PointerBlockedThisFrame(moment);
+    if (!blocked) return false;
+    vg::SceneObject* top = nullptr;
+    if (vg::GraphicRaycaster* raycaster = GraphicsRaycaster()) {
+        const std::vector<vg::RaycastHit> hits = raycaster->Raycast(screen);
+        if (!hits.empty()) top = hits.front().object.Get();
+    }
+    if (hot) *hot = top;
+    return !IsDragIcon(top);
 }
 
 vg::GraphicRaycaster* Pointer2DGameInput::GraphicsRaycaster() {
@@ -118,23 +149,15 @@ void Pointer2DGameInput::CheckPointerOverWidget() {
     vg::World& world = GetWorld();
     // The engine's primary pointer is the first touch on a touch screen and the mouse otherwise,
     // so one question covers both.
-    if (!vg::EventSystem::Of(world).IsPointerOverWidget()) {
+    const glm::vec2 pointer = world.GetInput().PointerPosition();
+    if (!vg::EventSystem::Of(world).IsPointerOverWidget(pointer)) {
         _InputData.OnGui = false;
         return;
     }
     if (_InputData.CurrentState == HoverState::Hover) OnPointerExit(_InputData.HotGameObject.Get());
-    _InputData.OnGui = true;
-
     vg::SceneObject* hot = nullptr;
-    if (vg::GraphicRaycaster* raycaster = GraphicsRaycaster()) {
-        const std::vector<vg::RaycastHit> hits =
-            raycaster->Raycast(world.GetInput().PointerPosition());
-        if (!hits.empty()) hot = hits.front().object.Get();
-    }
+    _InputData.OnGui = OverGuiAt(pointer, vg::PointerMoment::Now, &hot);
     _InputData.HotGameObject.Reset(hot);
-    // Releasing a dragged inventory item over the play field is a play-field release, although
-    // its icon is under the finger.
-    if (hot && hot->Name().find(kDragIconName) != std::string::npos) _InputData.OnGui = false;
     _InputData.CurrentState = HoverState::None;
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/physics2d/pointer_moment.hpp"
 #include "game/core/singletons/singletons.hpp"
 #include "game/input/input_data.hpp"
 
@@ -27,8 +30,8 @@ class Pointer2DGameInput : public PersistentSingleton<Pointer2DGameInput> {
     // The part of the dragged inventory icon's name that marks it.
     static constexpr std::string_view kDragIconName = "DragIconContainer";
 
-    // Released this frame, not ending a swipe and not over a widget.
-    bool GetMouseButtonUp() const;
+    // Released this frame, not ending a swipe and not over a widget where it was released.
+    bool GetMouseButtonUp();
 
     vg::SceneObject* HotGameObject() const { return _InputData.HotGameObject.Get(); }
     void SetHotGameObject(vg::SceneObject* object) { _InputData.HotGameObject.Reset(object); }
@@ -76,6 +79,9 @@ class Pointer2DGameInput : public PersistentSingleton<Pointer2DGameInput> {
 
   private:
     void CheckPointerOverWidget();
+    // Whether a widget other than the dragged inventory icon has the pointer at `screen`; `hot`
+    // gets the topmost widget of the interface there.
+    bool OverGuiAt(glm::vec2 screen, vg::PointerMoment moment, vg::SceneObject** hot = nullptr);
 
     InputData _InputData;
     vg::Ref<vg::GraphicRaycaster> _GraphicRaycaster;

@@ -1,5 +1,7 @@
 #include "game/interaction/pulse_curve.hpp"
 
+#include <cmath>
+
 #include "engine/core/fields.hpp"
 
 namespace veldgrim {
@@ -15,6 +17,14 @@ float PulseCurve::Evaluate(float time) const {
         return span > 0 ? a.Value + (b.Value - a.Value) * (time - a.Time) / span : b.Value;
     }
     return Keys.back().Value;
+}
+
+float PulseCurve::EvaluateRepeating(float time) const {
+    if (Keys.empty()) return 0;
+    const float start = Keys.front().Time;
+    const float length = Keys.back().Time - start;
+    if (time <= Keys.back().Time || length <= 0) return Evaluate(time);
+    return Evaluate(start + std::fmod(time - start, length));
 }
 
 VG_RECORD(PulseKey) {

@@ -14,6 +14,8 @@ struct PulseCurve {
     std::vector<PulseKey> Keys;  // in time order
     // 0 without keys.
     float Evaluate(float time) const;
+    // The curve repeated end to end after its last key, for a curve that holds one cycle.
+    float EvaluateRepeating(float time) const;
 };
 
 }  // namespace veldgrim

@@ -65,7 +65,8 @@ void SpriteHiglightController::Pulse() {
 vg::Routine SpriteHiglightController::PulseRoutine(int count) {
     float t = 0;
     while (t < _Period / _Frequency * static_cast<float>(count)) {
-        vg::Material::SetGlobalFloat(P::kAmplitude, _Pulse.Evaluate(_Frequency * t));
+        // The curve holds one cycle; the pulses repeat it.
+        vg::Material::SetGlobalFloat(P::kAmplitude, _Pulse.EvaluateRepeating(_Frequency * t));
         t += GetWorld().GetTime().deltaTime;
         co_await vg::NextFrame{};
     }

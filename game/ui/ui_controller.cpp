@@ -123,6 +123,7 @@ void UIController::Initialize() {
         InitializeGameScene();
     }
     if (!DuplicateUI) BindCanvasCamera();
+    AdoptHighlightButtonGroup();
     EnableElementsWhileFinishScript(true);
     SetSoundSettings();
 }
@@ -437,6 +438,15 @@ void UIController::BlockInput() {
             if (self) self->_InputBlock = false;
         },
         1.0f);
+}
+
+void UIController::AdoptHighlightButtonGroup() {
+    InteractionButton* button = HighlightButton.Get();
+    if (!button) return;
+    vg::SceneObject& object = button->Object();
+    vg::CanvasGroup* own = object.GetComponent<vg::CanvasGroup>();
+    if (!own) own = object.AddComponent<vg::CanvasGroup>();
+    HighlightBtnCanvasGroup.Reset(own);
 }
 
 void UIController::EnableElementsWhileFinishScript(bool enabled) {

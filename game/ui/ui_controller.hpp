@@ -141,6 +141,9 @@ class UIController : public vg::Component, public PausePanelOwner, public Finish
     bool IsPausePanelShown() const;
     void EnsureMap();
     void EnsureSoundPlayer();
+    // The highlight button fades and locks with the finish through its own group, also when a
+    // scene puts a button of its own in place of the template's.
+    void AdoptHighlightButtonGroup();
     void InitializeGameScene();
     void BindCanvasCamera();
     void ShowOneOf(const vg::Ref<vg::Text>& on, const vg::Ref<vg::Text>& off, bool first);

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/audio/audio_links.hpp"
 #include "game/core/helpers/component_extensions.hpp"
 #include "game/walking/free_movement_collider_controller.hpp"
 #include "game/walking/graph/edge.hpp"
@@ -35,9 +36,13 @@ PathMover* PathMover::Instance() { return LatestMover::mover.Get(); }
 
 glm::vec3 PathMover::WalkerPosition() const { return GetTransform().Position(); }
 
-glm::vec2 PathMover::MousePosition() const { return GetWorld().GetInput().PointerPosition(); }
+// Where this frame's tap was released (the pointer may have moved on within the frame).
+glm::vec2 PathMover::MousePosition() const { return GetWorld().GetInput().ReleasePosition(); }
 
-void PathMover::Awake() { LatestMover::mover.Reset(this); }
+void PathMover::Awake() {
+    LatestMover::mover.Reset(this);
+    LinkAudioToWalking(GetWorld());
+}
 
 void PathMover::OnDestroy() {
     if (LatestMover::mover == this) LatestMover::mover.Reset();
@@ -72,6 +77,17 @@ void PathMover::ResetMovement() {
     _ItemToUse.Reset();
     DestNodeIndex = -1;
     SetAnimatorBool(MoveBoolName, false);
+}
+
+void PathMover::PlaceAt(glm::vec3 position) {
+    ResetMovement();
+    _CurrentPath.clear();
+    _CanInterruptMove = true;
+    GetTransform().SetParent(nullptr, true);
+    GetTransform().SetPosition(position);
+    // The next walk starts from where he stands now, not from the edge he was taken off.
+    _LastEdge.Reset();
+    if (Edge* standing = ParentToClosestEdge()) EnteredEdge.Reset(standing);
 }
 
 void PathMover::ForceDestNodeIndexNull() {
@@ -287,13 +303,14 @@ void PathMover::IsMoving(bool rightDirection, bool staticFrame) {
     if (links.PlaySound) links.PlaySound(kSwirl);
 }
 
-void PathMover::ParentToClosestEdge() {
+Edge* PathMover::ParentToClosestEdge() {
     PathManager* graph = PathManager::Get();
     Edge* closest = graph ? graph->FindClosestEdge(GetTransform().Position(), true, this) : nullptr;
-    if (!closest) return;
+    if (!closest) return nullptr;
     Object().SendMessage("StopOnEdge", vg::Value(closest->EdgeName),
                          vg::MessageOptions::DontRequireReceiver);
     GetTransform().SetParent(&closest->Object(), true);
+    return closest;
 }
 
 void PathMover::FinishWalk() {

@@ -75,6 +75,9 @@ class PathMover : public vg::Component, public PathUser {
                        Edge* forcedEdge = nullptr) const;
 
     void ResetMovement();
+    // Puts the character down at `position` out of any walk, as if he had walked there: on the
+    // edge closest to it, with no memory of the edge he left.
+    void PlaceAt(glm::vec3 position);
     void ForceDestNodeIndexNull();
     bool Stopped() const { return DestNodeIndex == -1; }
     void EnableMovement() { _MovementEnabled = true; }
@@ -127,7 +130,7 @@ class PathMover : public vg::Component, public PathUser {
     void FaceWalkingDirection(glm::vec3 d, const Edge* segmentEdge);
     void Turn(bool right);
     void IsMoving(bool rightDirection, bool staticFrame);
-    void ParentToClosestEdge();
+    Edge* ParentToClosestEdge();
     void SetAnimatorBool(const std::string& name, bool value);
     void FireTrigger(const std::string& name);
 

@@ -66,13 +66,14 @@ void PathMover::OnPutItemAnim() {
     vg::SceneObject* item = HeldItem.Get();
     if (!item) return;
     auto* carried = item->GetComponent<CarriedItem>();
+    // Off the hand first: under a hero facing left the hand mirrors any turn it is given.
+    item->GetTransform().SetParent(nullptr, true);
     item->GetTransform().SetRotation(carried && carried->UseDestRotation()
                                          ? FromEuler(carried->DestRotation())
                                          : InitRotationOfHeldItem);
     if (carried)
         if (auto* renderer = item->GetComponentInChildren<vg::SpriteRenderer>(true))
             renderer->SortingOrder = carried->RememberedSortOrder();
-    item->GetTransform().SetParent(nullptr, true);
     HeldItem.Reset();
     if (vg::SceneObject* slot = _DestSlot.Get())
         if (auto* place = slot->GetComponent<HeldItemSlot>()) place->AttachItem(*item);

@@ -20,7 +20,7 @@ namespace {
 constexpr float kTapCooldown = 0.5f;
 
 bool ReleasedOnPlayField() {
-    const Pointer2DGameInput* input = Pointer2DGameInput::Instance();
+    Pointer2DGameInput* input = Pointer2DGameInput::Instance();
     return input && input->GetMouseButtonUp();
 }
 }  // namespace

@@ -13,36 +13,17 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/scene_manager.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/inventory/inventory.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/playthrough/window_events.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
 
 namespace fs = std::filesystem;
-
-void PushButton(Uint32 type, glm::vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(at.x);
-    e.button.y = static_cast<int>(at.y);
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-void PushMotion(glm::vec2 at) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(at.x);
-    e.motion.y = static_cast<int>(at.y);
-    e.motion.state = SDL_BUTTON_LMASK;
-    SDL_PushEvent(&e);
-}
 
 TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
@@ -57,24 +38,17 @@ TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
     {
         test::ChapterRun run(save);
         vg::World& world = run.World();
-        world.App().SetScreenSize(backend->DrawableSize());
-        vg::Renderer::Of(world).SetDrawEveryFrame(true);
+        test::ShowInWindow(*backend, world);
         std::string loadError;
         ASSERT_TRUE(world.Scenes().LoadSceneNow(1, &loadError)) << loadError;
-        auto frames = [&](int count) {
-            for (int i = 0; i < count; ++i) {
-                ASSERT_TRUE(backend->PumpEvents(world));
-                world.Step(test::kChapterFrame);
-                backend->Present(vg::Renderer::Of(world).Frame());
-            }
-        };
+        auto frames = [&](int count) { ASSERT_TRUE(test::WindowFrames(*backend, world, count)); };
         frames(2);
         auto& items = run.Get<Inventory>("UI");
 
         const glm::vec2 key = run.ScreenOf({-5.5f, 0.25f});
-        PushButton(SDL_MOUSEBUTTONDOWN, key);
+        test::PushButton(SDL_MOUSEBUTTONDOWN, key);
         frames(1);
-        PushButton(SDL_MOUSEBUTTONUP, key);
+        test::PushButton(SDL_MOUSEBUTTONUP, key);
         for (int i = 0; i < 60 * 10 && !items.InInventory("Key"); ++i)
             frames(1);
         ASSERT_TRUE(items.InInventory("Key")) << "the click walked the hero to the key";
@@ -88,13 +62,13 @@ TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
                 icon = {b.x + b.width / 2, b.y + b.height / 2};
             }
         const glm::vec2 door = run.ScreenOf({7.3f, 4});
-        PushButton(SDL_MOUSEBUTTONDOWN, icon);
+        test::PushButton(SDL_MOUSEBUTTONDOWN, icon);
         frames(1);
         for (int step = 1; step <= 20; ++step) {
-            PushMotion(icon + (door - icon) * (static_cast<float>(step) / 20));
+            test::PushMotion(icon + (door - icon) * (static_cast<float>(step) / 20), true);
             frames(1);
         }
-        PushButton(SDL_MOUSEBUTTONUP, door);
+        test::PushButton(SDL_MOUSEBUTTONUP, door);
         for (int i = 0; i < 60 * 10 && items.InInventory("Key"); ++i)
             frames(1);
         frames(30);

@@ -12,6 +12,9 @@
 namespace veldgrim {
 
 void CheckPickupsAndGiveArtemisia::OnEnable() {
+    // The game controller brings the system and the saved progress; in a scene that is the first
+    // of a run (the map's travel, a start at this scene) nothing has made it yet.
+    GameController::Instance();
     const CollectableSystem* system = CollectableSystem::Instance();
     const bool done = system && system->AreCollectablesDone();
     Log::Print(std::string("Collectibles: ") + (done ? "True" : "False"), &Object());

@@ -83,7 +83,11 @@ void ChlopekIsDie::FadeScreenIn() {
 void ChlopekIsDie::MovePlayerToCheckpoint() {
     if (Player && PlayerCheckPoint) {
         vg::Transform& hero = Player->GetTransform();
-        hero.SetPosition(PlayerCheckPoint->GetTransform().Position());
+        const glm::vec3 spot = PlayerCheckPoint->GetTransform().Position();
+        if (PathMover* mover = HeroMover())
+            mover->PlaceAt(spot);
+        else
+            hero.SetPosition(spot);
         hero.SetRotation(PlayerCheckPoint->GetTransform().Rotation());
         glm::vec3 scale = hero.LocalScale();
         scale.x = std::abs(scale.x);

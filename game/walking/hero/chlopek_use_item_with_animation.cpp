@@ -45,7 +45,6 @@ void ChlopekUseItemWithAnimation::AnimatedUsage() {
 }
 
 void ChlopekUseItemWithAnimation::PlayHoldableSound() {
-    if (!GetWorld().Find("AudioController")) return;
     if (auto& play = WalkingLinks::Of(GetWorld()).PlayRandomSound)
         play("HoldableSounds" + HoldableSoundIndex);
 }

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "probe.hpp"
@@ -68,6 +72,102 @@ TEST(EngineTransforms, WorldConversionsAndReparentingKeepWorldPose) {
     parent.GetTransform().SetParent(&child);  // a cycle is refused
     EXPECT_EQ(parent.GetTransform().Parent(), nullptr);
 }
+
+// Reparenting with the world pose kept, as the game does it: the hero onto and off the edge he
+// stands on, a carried item off a hero facing left, objects under turned or flipped parents. A
+// mirror must stay a flip on the flipped axis, never become a half turn with negative scales
+// (which turns upside down as soon as the facing or the rotation is set again).
+struct ReparentCase {
+    const char* name;
+    glm::vec3 oldParentScale, oldParentDegrees;  // no old parent when the scale is zero
+    glm::vec3 newParentScale, newParentDegrees;  // the root when the scale is zero
+    glm::vec3 childScale, childDegrees;
+    glm::vec3 localScale, localDegrees;  // expected under the new parent
+};
+
+void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
+
+class ReparentKeepsOrientation : public ::testing::TestWithParam<ReparentCase> {};
+
+TEST_P(ReparentKeepsOrientation, AFlipStaysAFlip) {
+    const ReparentCase& c = GetParam();
+    World world;
+    auto makeParent = [&](const char* name, glm::vec3 scale, glm::vec3 degrees) -> SceneObject* {
+        if (scale == glm::vec3(0.0f)) return nullptr;
+        SceneObject& o = world.CreateObject(name);
+        o.GetTransform().SetLocalPosition({3, 1, 0});
+        o.GetTransform().SetLocalEulerAngles(degrees);
+        o.GetTransform().SetLocalScale(scale);
+        return &o;
+    };
+    SceneObject* oldParent = makeParent("old", c.oldParentScale, c.oldParentDegrees);
+    SceneObject* newParent = makeParent("new", c.newParentScale, c.newParentDegrees);
+    if (newParent) newParent->GetTransform().SetLocalPosition({-2, 0.5f, 0});
+    Transform& child = world.CreateObject("child", oldParent).GetTransform();
+    child.SetLocalPosition({1, 2, 0});
+    child.SetLocalEulerAngles(c.childDegrees);
+    child.SetLocalScale(c.childScale);
+    const glm::mat4 before = child.LocalToWorld();
+
+    child.SetParent(newParent, true);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_TRUE(Near(glm::vec3(child.LocalToWorld()[col]), glm::vec3(before[col])))
+            << c.name << ": the world pose changed in column " << col;
+    EXPECT_TRUE(Near(child.LocalScale(), c.localScale))
+        << c.name << ": scale " << child.LocalScale().x << " " << child.LocalScale().y << " "
+        << child.LocalScale().z;
+    const glm::quat expected(glm::radians(c.localDegrees));
+    EXPECT_NEAR(std::abs(glm::dot(child.LocalRotation(), expected)), 1.0f, 1e-4f)
+        << c.name << ": turned by " << child.LocalEulerAngles().x << " "
+        << child.LocalEulerAngles().y << " " << child.LocalEulerAngles().z;
+}
+
+constexpr glm::vec3 kNone{0.0f}, kPlain{1.0f}, kUpright{0.0f}, kLeft{-1, 1, 1};
+INSTANTIATE_TEST_SUITE_P(
+    EngineTransforms, ReparentKeepsOrientation,
+    ::testing::Values(ReparentCase{"facing left onto an edge", kNone, kUpright, kPlain, kUpright,
+                                   kLeft, kUpright, kLeft, kUpright},
+                      ReparentCase{"facing left off an edge", kPlain, kUpright, kNone, kUpright,
+                                   kLeft, kUpright, kLeft, kUpright},
+                      ReparentCase{"item off a hero facing left", kLeft, kUpright, kNone, kUpright,
+                                   kLeft, kUpright, kPlain, kUpright},
+                      ReparentCase{"tilted item off a hero facing left",
+                                   {-2, 2, 1},
+                                   kUpright,
+                                   kNone,
+                                   kUpright,
+                                   {0.5f, 0.5f, 1},
+                                   {0, 0, 30},
+                                   {-1, 1, 1},
+                                   {0, 0, -30}},
+                      ReparentCase{"plain child off a hero facing left", kLeft, kUpright, kNone,
+                                   kUpright, kPlain, kUpright, kLeft, kUpright},
+                      ReparentCase{"facing left under a turned parent",
+                                   kNone,
+                                   kUpright,
+                                   {2, 2, 1},
+                                   {0, 0, 90},
+                                   kLeft,
+                                   kUpright,
+                                   {-0.5f, 0.5f, 1},
+                                   {0, 0, -90}},
+                      ReparentCase{"upside down keeps its y flip",
+                                   kNone,
+                                   kUpright,
+                                   kPlain,
+                                   kUpright,
+                                   {1, -1, 1},
+                                   kUpright,
+                                   {1, -1, 1},
+                                   kUpright},
+                      ReparentCase{"two flips cancel", kNone, kUpright, kLeft, kUpright, kLeft,
+                                   kUpright, kPlain, kUpright}),
+    [](const auto& param) {
+        std::string name = param.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST(EngineObjects, ReparentingUnderAnInactiveParentDisables) {
     World world;

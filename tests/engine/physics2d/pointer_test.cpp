@@ -66,6 +66,24 @@ TEST(Physics2DPointer, ReleaseElsewhereGoesToThePressedColliderWithoutAClick) {
     EXPECT_THAT(PointerCalls("door"), ElementsAre("Enter", "Over", "Over", "Exit"));
 }
 
+// A press and a release fed within one frame each go where they happened.
+TEST(Physics2DPointer, APressAndAReleaseInOneFrameGoByTheirOwnPositions) {
+    PointerScene s;
+    s.Move({-2, 0});  // resting on the door
+    s.world.GetInput().PointerDown(Screen({1.8f, 0}));
+    s.world.GetInput().PointerUp(Screen({1.8f, 0}));
+    s.world.Step(kFrame);
+    EXPECT_THAT(PointerCalls("lever"), ElementsAre("Enter", "Over", "Down", "Up", "Click"));
+    EXPECT_THAT(PointerCalls("door"), ElementsAre("Enter", "Over", "Exit"));
+
+    PhysicsEvents().clear();
+    s.world.GetInput().PointerDown(Screen({1.8f, 0}));
+    s.world.GetInput().PointerUp(Screen({-2, 0}));
+    s.world.Step(kFrame);
+    EXPECT_THAT(PointerCalls("lever"), ElementsAre("Exit", "Down", "Up")) << "no click off it";
+    EXPECT_THAT(PointerCalls("door"), ElementsAre("Enter", "Over"));
+}
+
 TEST(Physics2DPointer, NearestColliderTakesThePointerAndIgnoreRaycastIsSkipped) {
     PointerScene s;
     s.Press({2.3f, 0});  // lever and sign overlap here; the sign is nearer, the veil ignored
@@ -78,7 +96,7 @@ TEST(Physics2DPointer, NearestColliderTakesThePointerAndIgnoreRaycastIsSkipped) 
 TEST(Physics2DPointer, PointerOverAWidgetReachesNoColliderButThePressedOneStillGetsItsUp) {
     PointerScene s;
     bool overWidget = false;
-    PhysicsWorld2D::Of(s.world).SetPointerBlocked([&] { return overWidget; });
+    PhysicsWorld2D::Of(s.world).SetPointerBlocked([&](PointerMoment) { return overWidget; });
     s.Press({1.8f, 0});
     overWidget = true;
     s.Move({1.8f, 0});

@@ -63,6 +63,22 @@ TEST_F(SideCameraSceneTest, TheViewStaysBetweenTheInnermostMarkers) {
     EXPECT_FALSE(Scroller().RightBoundsReached());
 }
 
+// Markers closer together than one view: the camera rests midway between them, from either
+// side, frame after frame.
+TEST_F(SideCameraSceneTest, MarkersCloserThanOneViewHoldTheCameraMidway) {
+    w_.Object("Room/Right Bound").GetTransform().SetPosition({-4.0f, 0.0f, 0.0f});
+    const float middle = -7.0f;  // between the markers at -10 and -4
+    for (float start : {-50.0f, middle, 50.0f}) {
+        PlaceCamera(start);
+        for (int frame = 0; frame < 3; ++frame) {
+            w_.Frames(1);
+            EXPECT_NEAR(CameraX(), middle, 1e-4f) << "from " << start << ", frame " << frame;
+        }
+        EXPECT_TRUE(Scroller().LeftBoundsReached());
+        EXPECT_TRUE(Scroller().RightBoundsReached());
+    }
+}
+
 TEST_F(SideCameraSceneTest, SwipesScrollAndSwitchingTheRightMarkerOffOpensTheNextOne) {
     w_.Frames(1);
     const float before = CameraX();

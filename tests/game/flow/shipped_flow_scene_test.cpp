@@ -5,10 +5,15 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
+#include "engine/render/material.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/flow/finish_script.hpp"
 #include "game/flow/scene_loader.hpp"
 #include "game/flow/splash_screen.hpp"
+#include "game/interaction/highlight_parameters.hpp"
 #include "game/interaction/pickups/collectables.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_world.hpp"
@@ -57,6 +62,23 @@ TEST_F(ShippedFlowSceneTest, EveryIndexOfTheListLoads) {
         EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
 }
 
+// Each index as the first scene of a run (the map's travel, `--scene`), with nothing made
+// before it: it loads and plays its first seconds without an error.
+TEST(ShippedFirstScene, EveryIndexWorksAsTheFirstSceneOfARun) {
+    FlowWorld probe{VELDGRIM_DATA_DIR};
+    const int count = probe.World().Scenes().SceneCount();
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE("scene " + std::to_string(index));
+        vg::log::Capture log;
+        FlowWorld run{VELDGRIM_DATA_DIR};
+        run.Start(index);
+        run.Seconds(2.0f);
+        EXPECT_EQ(run.ActiveIndex(), index);
+        for (const auto& line : log.Lines())
+            EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
+    }
+}
+
 TEST_F(ShippedFlowSceneTest, TheIntroEndsIntoAUsableMenuAndStartsTheSignIn) {
     struct CountingMobile : test::ScriptedMobile {
         int connects = 0;
@@ -99,6 +121,26 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     Press("Placeholder Canvas/Last Scene Button");
     Settle();
     EXPECT_EQ(run.ActiveIndex(), kLastScene);
+}
+
+// The walking demo puts a hint button of its own in place of the template's: the finish fades
+// and locks it with the rest of the interface, so a tap on it then starts no highlight.
+TEST_F(ShippedFlowSceneTest, TheWalkingDemosFinishHidesAndLocksItsHintButton) {
+    run.Start(1);
+    run.Frames(2);
+    vg::SceneObject& hint = run.Object("UI/HintCorner/InteractionButton");
+    auto* group = hint.GetComponent<vg::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "nothing fades it";
+    EXPECT_FLOAT_EQ(group->Alpha, 1.0f);
+    run.Get<FinishScript>("Doorway").Use();
+    run.Seconds(1.5f);
+    EXPECT_LT(group->Alpha, 0.01f) << "still shown during the finish";
+    EXPECT_FALSE(hint.GetComponent<vg::Button>()->IsInteractable());
+    const vg::ScreenRectF bounds = hint.GetComponent<vg::RectTransform>()->ScreenBounds();
+    run.TapScreen({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    run.Frames(2);
+    EXPECT_EQ(vg::Material::GetGlobalFloat(HighlightParameters::kAmplitude), 0.0f)
+        << "the tap started the highlight";
 }
 
 TEST_F(ShippedFlowSceneTest, TheLastSceneShowsTheEndingItsFlagChooses) {

@@ -71,6 +71,35 @@ TEST_F(HoldablesStack, ItemsStartOnTheirSlotsAndTheHeroCarriesOneToAFreeSlot) {
     EXPECT_FLOAT_EQ(Item("B").GoToObject->GetTransform().Position().y, -1.0f);
 }
 
+// Whether an object's up points up on screen, and its own scale is not upside down either (a
+// later turn or rotation would show that).
+::testing::AssertionResult Upright(const vg::SceneObject& o) {
+    const vg::Transform& t = o.GetTransform();
+    if (t.LocalToWorld()[1].y <= 0)
+        return ::testing::AssertionFailure() << o.Name() << " shows upside down";
+    if (t.LocalScale().y <= 0)
+        return ::testing::AssertionFailure()
+               << o.Name() << " has a y scale of " << t.LocalScale().y;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(HoldablesStack, ItemsCarriedAndSetDownAfterFacingLeftStayUpright) {
+    vg::SceneObject& hero = scene.Object("Player");
+    scene.TapAndSettle(glm::vec2(-7.9f, 0.0f));
+    ASSERT_LT(hero.GetTransform().LocalScale().x, 0.0f) << "he faces left";
+    EXPECT_TRUE(Upright(hero));
+    Lift("B");
+    EXPECT_TRUE(Upright(scene.Object("B")));
+    scene.TapAndSettle(glm::vec2(-7.9f, 0.0f));
+    ASSERT_LT(hero.GetTransform().LocalScale().x, 0.0f);
+    EXPECT_TRUE(Upright(hero));
+    EXPECT_TRUE(Upright(scene.Object("B"))) << "carried while he faces left";
+    PutOn("Free");
+    EXPECT_TRUE(Upright(scene.Object("B"))) << "set down";
+    EXPECT_NEAR(scene.Object("B").GetTransform().LocalEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_TRUE(Upright(hero));
+}
+
 TEST_F(HoldablesStack, AnItemWithAnotherOnTopCannotBeLifted) {
     Lift("B");
     PutOn("A.Top");

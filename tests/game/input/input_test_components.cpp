@@ -7,7 +7,7 @@
 namespace veldgrim::test {
 
 void InputTestTapReader::Update() {
-    const Pointer2DGameInput* input = Pointer2DGameInput::Instance();
+    Pointer2DGameInput* input = Pointer2DGameInput::Instance();
     if (input && input->GetMouseButtonUp()) {
         ++Taps;
         TapFrames.push_back(GetWorld().GetTime().frameCount);

@@ -49,6 +49,39 @@ TEST_F(PointerInputSceneTest, ATapOnThePlayFieldIsOneReleaseInItsFrame) {
     EXPECT_EQ(Reader().Taps, 1) << "only the frame of the release counts";
 }
 
+// A click that arrives in one frame with a jump (every touch tap does) belongs to where it
+// happened, not to where the pointer rested the frame before.
+TEST_F(PointerInputSceneTest, AClickArrivingWithAJumpGoesByItsOwnPosition) {
+    struct Case {
+        const char* what;
+        glm::vec2 from, to;
+        bool tap;
+    };
+    const Case cases[] = {
+        {"from a button onto the play field", kMenuButton, kPlayField, true},
+        {"from the play field onto a button", kPlayField, kMenuButton, false},
+        {"from the play field onto the dragged icon", kPlayField, kDragIcon, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene_.Move(c.from);
+        const int before = Reader().Taps;
+        vg::Input& input = scene_.World().GetInput();
+        input.PointerMove(c.to);
+        input.PointerDown(c.to);
+        input.PointerUp(c.to);
+        scene_.Frame();
+        EXPECT_EQ(Reader().Taps - before, c.tap ? 1 : 0);
+    }
+    // Pressed on the play field and released on a button within one frame: the release decides.
+    scene_.Move(kPlayField);
+    const int before = Reader().Taps;
+    scene_.World().GetInput().PointerDown(kPlayField);
+    scene_.World().GetInput().PointerUp(kMenuButton);
+    scene_.Frame();
+    EXPECT_EQ(Reader().Taps, before);
+}
+
 // Where the pointer rests and is released decides whether the release reaches the play field.
 TEST_F(PointerInputSceneTest, ReleasesOverWidgetsAndTheDraggedIcon) {
     struct Case {

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/surface.hpp"
 #include "game/core/game_controller.hpp"
+#include "game/debug/tuning_options.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/interaction/highlight_parameters.hpp"
 #include "game/interaction/remove_highlight.hpp"
@@ -73,6 +74,23 @@ TEST(HighlightSceneTest, PulseLastsSixSecondsOfGameTimeAndStandsStillWhilePaused
     EXPECT_GT(last, 5.9f);
     scene.Seconds(2);
     EXPECT_EQ(HighlightScene::Amplitude(), last) << "ended after 6 s; the last value stays";
+}
+
+// The shipped curve is one cycle: the highlight-all repeats it, one glow for each pulse that the
+// tuning value asks for, and then goes dark.
+TEST(HighlightSceneTest, TheShippedHighlightAllGlowsOncePerPulse) {
+    InteractionScene scene("highlight.json", true);
+    GameController::Instance()->HighlightSprites();
+    int glows = 0;
+    bool bright = false;
+    for (float t = 0; t < 10; t += InteractionScene::kFrame) {
+        scene.Frames(1);
+        const float amplitude = HighlightScene::Amplitude();
+        if (!bright && amplitude > 0.5f) ++glows;
+        if (amplitude > 0.5f || amplitude < 0.1f) bright = amplitude > 0.5f;
+    }
+    EXPECT_EQ(glows, TuningOptions::Current().HighlightNumber());
+    EXPECT_LT(HighlightScene::Amplitude(), 0.1f) << "the glow fades out at the end";
 }
 
 TEST(HighlightSceneTest, ControllerSetsTheConstantParameters) {

@@ -211,6 +211,24 @@ TEST(ShippedEnding, AllSevenCollectablesOfferTheHerbAndLeadToTheTrueEnding) {
         EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
 }
 
+// The last scene as the first of a run (the map's travel, `--scene`): nothing made the game
+// controller before it, and the herbs saved by an earlier run still count.
+TEST(ShippedEnding, TheLastSceneStartedDirectlyStillOffersTheHerb) {
+    ScratchDir dir("herbs");
+    {
+        ShippedGame earlier(dir / "save");
+        earlier.Start(0);
+        for (int id = 0; id < CollectableSystem::kCollectableCount; ++id)
+            CollectableSystem::Instance()->AddCollectable(id);
+    }
+    ShippedGame game(dir / "save");
+    ASSERT_TRUE(game.World().FindObjectsOfType<GameController>(true).empty())
+        << "no game running yet";
+    game.Start(kLastScene);
+    EXPECT_TRUE(game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check").ArtemisiaGiven());
+    EXPECT_NE(game.World().Find("UI/Potion/Put Herb In Button"), nullptr);
+}
+
 TEST(ShippedEnding, SixCollectablesLeaveOnlyThePlainPotionAndTheFakeEnding) {
     LastScene scene(CollectableSystem::kCollectableCount - 1);
     auto& check = scene.game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check");

@@ -10,8 +10,8 @@
 
 namespace veldgrim::test {
 
-InventoryScene::InventoryScene(const std::string& file)
-    : SceneWorld(SceneWorldOptions().Fixtures("inventory").Tag("inventory")) {
+InventoryScene::InventoryScene(const std::string& file, glm::ivec2 screen)
+    : SceneWorld(SceneWorldOptions().Fixtures("inventory").Tag("inventory").Screen(screen)) {
     SwipeComponent::Instance();
     Pointer2DGameInput::Instance();
     std::string error;

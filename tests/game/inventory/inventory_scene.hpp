@@ -15,7 +15,8 @@ namespace veldgrim::test {
 
 class InventoryScene : public SceneWorld {
   public:
-    explicit InventoryScene(const std::string& file = "inventory.json");
+    explicit InventoryScene(const std::string& file = "inventory.json",
+                            glm::ivec2 screen = {1280, 720});
 
     veldgrim::Inventory& Inventory();
     // The bar's panel and the icon of a held visible item (none when not held).

@@ -124,6 +124,36 @@ TEST(HeroDeathSceneTest, AfterTheCheckpointTheScreenFadesAndHeroAndCameraComeBac
     EXPECT_NEAR(world.HeroAt().x, -3.0f, 0.05f) << "he walks again";
 }
 
+// He last stood facing left (put on his edge with the flip), then died on the far edge: he comes
+// back on his feet, facing right, and his first walk sets off from the checkpoint.
+TEST(HeroDeathSceneTest, AfterACheckpointRestartHeStandsUprightAndWalksFromThere) {
+    DeathTrapWorld world;
+    vg::Transform& hero = world.Object("Player").GetTransform();
+    world.TapWorld({-5.0f, 0.0f});
+    ASSERT_LT(world.FramesUntil([&] { return world.Mover().Stopped(); }, 300), 300);
+    ASSERT_LT(hero.LocalScale().x, 0.0f) << "he faces left";
+    world.Seconds(0.6f);  // past the cooldown between two taps
+    world.WalkIntoThePit();
+    ChlopekIsDie& death = world.Death();
+    ASSERT_LT(world.FramesUntil([&] { return death.FadingIn(); }, 300), 300);
+    ASSERT_LT(world.FramesUntil([&] { return !death.RestartRunning(); }, 120), 120);
+    EXPECT_GT(hero.LocalToWorld()[1].y, 0.0f) << "not upside down";
+    EXPECT_GT(hero.LocalScale().y, 0.0f) << "nor about to be at his next turn";
+    EXPECT_GT(hero.LocalToWorld()[0].x, 0.0f) << "faces right";
+
+    world.Seconds(1.0f);
+    world.TapWorld({-3.0f, 0.0f});
+    float last = world.HeroAt().x;
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Frame();
+        EXPECT_LE(world.HeroAt().x, last + 1e-4f) << "frame " << frame << ": he walks off right";
+        last = world.HeroAt().x;
+    }
+    world.Seconds(2.0f);
+    EXPECT_NEAR(world.HeroAt().x, -3.0f, 0.05f);
+    EXPECT_GT(hero.LocalToWorld()[1].y, 0.0f);
+}
+
 TEST(HeroDeathSceneTest, SteppingInAgainDuringTheRestartStartsNoSecondOne) {
     DeathTrapWorld world;
     world.WalkIntoThePit();

@@ -1,0 +1,46 @@
+#include "tests/playthrough/window_events.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.hpp"
+#include "tests/playthrough/chapter_run.hpp"
+
+namespace veldgrim::test {
+
+void PushButton(Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void PushMotion(glm::vec2 at, bool held) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<int>(at.x);
+    e.motion.y = static_cast<int>(at.y);
+    e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+    SDL_PushEvent(&e);
+}
+
+void ShowInWindow(vg::SdlBackend& backend, vg::World& world) {
+    world.App().SetScreenSize(backend.DrawableSize());
+    vg::Renderer::Of(world).SetDrawEveryFrame(true);
+}
+
+bool WindowFrames(vg::SdlBackend& backend, vg::World& world, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!backend.PumpEvents(world)) {
+            ADD_FAILURE() << "the window closed";
+            return false;
+        }
+        world.Step(kChapterFrame);
+        backend.Present(vg::Renderer::Of(world).Frame());
+    }
+    return true;
+}
+
+}  // namespace veldgrim::test

@@ -13,6 +13,7 @@
 #include "game/walking/path_mover.hpp"
 #include "tests/game/inventory/inventory_scene.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace veldgrim::test {
 namespace {
@@ -120,10 +121,7 @@ TEST_P(InventoryBarPages, EveryIconStaysInsideTheBarAndIsReachableByTheArrows) {
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, InventoryBarPages,
                          ::testing::Values(glm::ivec2(960, 720), glm::ivec2(1280, 720),
                                            glm::ivec2(1440, 720)),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.x) + "x" +
-                                    std::to_string(shape.param.y);
-                         });
+                         test::PrintedName{});
 
 }  // namespace
 }  // namespace veldgrim::test

@@ -1,16 +1,13 @@
 #include "engine/core/preferences.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+
+#include "engine/core/durable_file.hpp"
 
 namespace vg {
 namespace {
@@ -19,8 +16,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 constexpr const char* kFileName = "prefs.json";
-
-std::string ErrnoText() { return std::strerror(errno); }
 
 std::string UtcTimestamp() {
     const std::time_t now = std::time(nullptr);
@@ -53,46 +48,6 @@ bool ParseStore(const std::string& text, std::map<std::string, std::string>& out
         out.emplace(key, value.get<std::string>());
     }
     return true;
-}
-
-// Writes all of `text` to `path` and syncs it to the device.
-bool WriteAndSync(const fs::path& path, const std::string& text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reason = "cannot create " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            reason = "cannot write " + path.string() + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        reason = "cannot sync " + path.string() + ": " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        reason = "cannot close " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; failure here is not worth failing the save for.
-void SyncDirectory(const fs::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Moves `from` to `to` only if `to` does not exist yet. A hard link fails instead of replacing,
@@ -203,7 +158,7 @@ bool Preferences::Save() {
     text += '\n';
 
     std::string reason;
-    if (!WriteAndSync(temporary, text, reason)) {
+    if (!WriteFileSynced(temporary, text, FileCreation::Replace, reason)) {
         fs::remove(temporary, ec);
         ReportError("cannot save preferences: " + reason);
         return false;

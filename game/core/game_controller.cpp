@@ -180,11 +180,12 @@ void GameController::SaveToCloud() {
     if (!IsConnected()) return;
     try {
         const UserProgress& progress = gameState_.GetUserProgress();
-        if (progress.PlayerId != SignedInPlayer()) {
-            // Until the cloud load has claimed or replaced it, the progress in play may be another
-            // player's; in this player's snapshot it would later be merged into their progress.
+        if (!IsEmptyId(progress.PlayerId) && progress.PlayerId != SignedInPlayer()) {
+            // Until the cloud load has replaced it, the progress in play may be another player's;
+            // in this player's snapshot it would later be merged into their progress.
             vg::log::Warning(
-                "The progress in play is not the signed-in player's yet; it is not uploaded");
+                "The progress in play is another player's; it is not uploaded to the signed-in "
+                "player's snapshot");
             return;
         }
         storageController_.CloudStorageSave(StringSerializationAPI::Serialize(progress),

@@ -99,11 +99,13 @@ TEST(SceneLoaderSceneTest, UploadsOnlyTheSignedInPlayersProgress) {
     struct Case {
         const char* name;
         bool signedIn;
-        bool cloudLoadSettled;  // the progress in play has been claimed for the player
+        const char* owner;  // of the progress in play
         size_t uploads;
     };
-    for (const Case& c : {Case{"not signed in", false, false, 0}, Case{"signed in", true, true, 1},
-                          Case{"signed in, progress not claimed yet", true, false, 0}}) {
+    for (const Case& c : {Case{"not signed in", false, "", 0},
+                          Case{"signed in, the player's progress", true, "player-1", 1},
+                          Case{"signed in, unclaimed progress", true, "", 1},
+                          Case{"signed in, another player's progress", true, "other", 0}}) {
         SCOPED_TRACE(c.name);
         FlowWorld run;
         run.Start(1);
@@ -113,9 +115,8 @@ TEST(SceneLoaderSceneTest, UploadsOnlyTheSignedInPlayersProgress) {
         auto cloud = std::make_unique<test::ScriptedCloud>();
         test::ScriptedCloud& uploads = *cloud;
         run.Controller().Storage().SetCloudStorage(std::move(cloud));
-        run.Frames(1);  // the controller's first frame subscribes to the services
+        run.Controller().GetGameState().SetPlayerId(std::string(c.owner));
         if (c.signedIn) provider.SignInAs("player-1");
-        if (c.cloudLoadSettled) uploads.OnGameStateNotFound.Invoke();
 
         SceneLoader::LoadLevel(3);
         FinishLoad(run);

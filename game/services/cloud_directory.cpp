@@ -75,8 +75,9 @@ bool ReplaceFile(const fs::path& file, const std::string& bytes, std::string* er
         if (error) *error = "cannot create " + file.parent_path().string() + ": " + ec.message();
         return false;
     }
-    // A name of its own, so that a file planted there or a second writer cannot interfere.
-    const fs::path temporary = WithSuffix(file, ("." + UniqueToken() + ".tmp").c_str());
+    // A short name of its own, so that a file planted there or a second writer cannot interfere
+    // and a long file name still leaves room for it.
+    const fs::path temporary = file.parent_path() / (".tmp-" + UniqueToken());
     std::string reason;
     if (!vg::WriteFileSynced(temporary, bytes, vg::FileCreation::NewOnly, reason)) {
         if (error) *error = reason;

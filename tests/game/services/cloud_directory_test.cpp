@@ -132,6 +132,14 @@ TEST(CloudDirectory, LongPlayerIdsGetFoldersOfTheirOwnWithinTheFileNameLimit) {
         EXPECT_EQ(read->contents, "of " + id);
         EXPECT_EQ(cloud.UnlockedAchievements(id), std::vector<std::string>{"a-" + id.substr(0, 8)});
     }
+    // The longest snapshot name the services take, each byte encoded to three.
+    StoredSnapshot longest = Version(1, "longest");
+    longest.metadata.uniqueName = std::string(CloudDirectory::kMaxNameLength, '.');
+    ASSERT_TRUE(cloud.WriteSnapshot("g1", longest, nullptr, &error)) << error;
+    const auto read = cloud.ReadSnapshot("g1", longest.metadata.uniqueName, &error);
+    ASSERT_TRUE(read.has_value()) << error;
+    EXPECT_EQ(read->contents, "longest");
+
     std::set<fs::path> folders;
     for (const auto& entry : fs::directory_iterator(dir.Path() / "players"))
         folders.insert(entry.path().filename());

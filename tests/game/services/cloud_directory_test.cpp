@@ -94,7 +94,9 @@ TEST(CloudDirectory, ACommitThatCannotCompleteLeavesOneWholeVersion) {
     std::string error;
     ASSERT_TRUE(cloud.WriteSnapshot("g1", Version(1, "first"), &cover, &error)) << error;
     // Something in the way of a cover put in place by name, as a half-finished commit meets it.
-    fs::create_directories(dir.Path() / "players/g1/snapshots/VeldgrimGameData.png/in-the-way");
+    const fs::path obstacle = dir.Path() / "players/g1/snapshots/VeldgrimGameData.png";
+    fs::remove(obstacle);
+    fs::create_directories(obstacle / "in-the-way");
 
     error.clear();
     const bool committed = cloud.WriteSnapshot("g1", Version(2, "second"), &cover, &error);

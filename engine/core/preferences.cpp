@@ -1,17 +1,13 @@
 #include "engine/core/preferences.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+
+#include "engine/core/durable_file.hpp"
 
 namespace vg {
 namespace {
@@ -20,8 +16,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 constexpr const char* kFileName = "prefs.json";
-
-std::string ErrnoText() { return std::strerror(errno); }
 
 std::string UtcTimestamp() {
     const std::time_t now = std::time(nullptr);
@@ -54,63 +48,6 @@ bool ParseStore(const std::string& text, std::map<std::string, std::string>& out
         out.emplace(key, value.get<std::string>());
     }
     return true;
-}
-
-// Creates a temporary file of this save in `directory`, opened for writing, with a name no other
-// save uses: the process id keeps instances sharing the folder apart, the counter keeps saves
-// within one apart. Exclusive creation never opens what is already there, so a planted file or
-// symbolic link is skipped rather than written through.
-int CreateTemporary(const fs::path& directory, fs::path& path, std::string& reason) {
-    static std::atomic<unsigned long> counter{0};
-    const std::string stem = std::string(kFileName) + ".tmp-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = directory / (stem + std::to_string(counter++));
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) {
-            reason = "cannot create " + path.string() + ": " + ErrnoText();
-            return -1;
-        }
-    }
-    reason =
-        "cannot create a temporary file in " + directory.string() + ": every name tried is taken";
-    return -1;
-}
-
-// Writes all of `text` to the open file and syncs it to the device; closes it in any case.
-bool WriteAndSync(int fd, const fs::path& path, const std::string& text, std::string& reason) {
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            reason = "cannot write " + path.string() + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        reason = "cannot sync " + path.string() + ": " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        reason = "cannot close " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; failure here is not worth failing the save for.
-void SyncDirectory(const fs::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Moves `from` to `to` only if `to` does not exist yet. A hard link fails instead of replacing,
@@ -221,13 +158,8 @@ bool Preferences::Save() {
 
     std::string reason;
     fs::path temporary;
-    const int fd = CreateTemporary(directory_, temporary, reason);
-    if (fd < 0) {
-        ReportError("cannot save preferences: " + reason);
-        return false;
-    }
-    if (!WriteAndSync(fd, temporary, text, reason)) {
-        fs::remove(temporary, ec);
+    if (!WriteUniqueFileSynced(directory_, std::string(kFileName) + ".tmp", text, temporary,
+                               reason)) {
         ReportError("cannot save preferences: " + reason);
         return false;
     }

@@ -148,6 +148,7 @@ void GameController::SubscribeHandlers() {
     // The facade and the cloud storage are owned by this controller, so `this` outlives them.
     MobileController& mobile = Mobile();
     mobile.SignInEvent.Add([this] { OnSignIn(); });
+    mobile.PlayerEvent.Add([this] { OnPlayerArrived(); });
     mobile.SignOutEvent.Add([this] { OnSignOut(); });
     if (CloudStorage* cloud = storageController_.Cloud()) {
         cloud->OnGameLoaded.Add([this](const std::string& text) { OnCloudGameLoaded(text); });
@@ -179,6 +180,14 @@ void GameController::SaveToCloud() {
     if (!IsConnected()) return;
     try {
         const UserProgress& progress = gameState_.GetUserProgress();
+        if (!IsEmptyId(progress.PlayerId) && progress.PlayerId != SignedInPlayer()) {
+            // Until the cloud load has replaced it, the progress in play may be another player's;
+            // in this player's snapshot it would later be merged into their progress.
+            vg::log::Warning(
+                "The progress in play is another player's; it is not uploaded to the signed-in "
+                "player's snapshot");
+            return;
+        }
         storageController_.CloudStorageSave(StringSerializationAPI::Serialize(progress),
                                             progress.TimePlayed);
     } catch (const SaveFormatError& error) {
@@ -245,15 +254,51 @@ void GameController::DisplayRatingPopUp() {
         std::make_shared<RateUsPopup>()->Show();
 }
 
+std::optional<std::string> GameController::SignedInPlayer() {
+    const std::optional<std::string>& id = PlayerMobileId();
+    if (!IsConnected() || IsEmptyId(id)) return std::nullopt;
+    return id;
+}
+
 void GameController::OnSignIn() {
     if (UIController* ui = SceneUIController(GetWorld())) ui->SetAchievementsButtonClickable(true);
-    if (storageController_.InternalStorageLoad(PlayerMobileId()).empty())
+    // The services answer with the player after the sign-in. Until then nothing tells whose
+    // progress the device must keep, show a spinner for, or merge the cloud copy into.
+    if (!SignedInPlayer()) {
+        vg::log::Info("Signed in; the cloud load waits for the player's id");
+        awaitingPlayer_ = true;
+        return;
+    }
+    StartCloudLoad();
+}
+
+void GameController::OnPlayerArrived() {
+    if (!awaitingPlayer_ || !SignedInPlayer()) return;
+    awaitingPlayer_ = false;
+    StartCloudLoad();
+}
+
+void GameController::StartCloudLoad() {
+    if (storageController_.InternalStorageLoad(SignedInPlayer()).empty())
         if (CloudLoader* spinner = cloudLoader_.Get()) spinner->Show();
     vg::log::Warning("Trying to load game state from cloud...");
     storageController_.CloudStorageLoad();
 }
 
+std::optional<UserProgress> GameController::DeviceProgressOf(const std::string& player) {
+    const std::string text = storageController_.InternalStorageLoad(player);
+    if (text.empty()) return std::nullopt;
+    try {
+        return ReadUserProgress(text);
+    } catch (const SaveFormatError& error) {
+        storageController_.GetInternalStorage().KeepUnreadableProgress(
+            text, "Saved progress of player \"" + player + "\"", error.what());
+        return std::nullopt;
+    }
+}
+
 void GameController::OnSignOut() {
+    awaitingPlayer_ = false;
     vg::log::Warning("User disconnected from game services...");
     if (UIController* ui = SceneUIController(GetWorld())) ui->SetAchievementsButtonClickable(false);
 }
@@ -274,9 +319,20 @@ void GameController::OnCloudGameLoaded(const std::string& cloudText) {
         OnCloudGameStateNotFound();
         return;
     }
+    const std::optional<std::string> player = SignedInPlayer();
+    if (!player) {
+        // Without the player's id the device's progress of that player cannot be told apart
+        // from anyone else's: merging into the progress of the player saved last would mix two
+        // players' progress.
+        vg::log::Warning(
+            "The signed-in player's id is not known; the cloud progress is not merged and the "
+            "progress stays as it is");
+        SettleCloudLoad();
+        return;
+    }
     vg::log::Warning("Success! Game state loaded from cloud...");
     SaveGame();
-    const std::string local = storageController_.InternalStorageLoad(PlayerMobileId());
+    const std::string local = storageController_.InternalStorageLoad(player);
     try {
         std::string chosen;
         if (local.empty()) {
@@ -289,7 +345,11 @@ void GameController::OnCloudGameLoaded(const std::string& cloudText) {
             vg::log::Warning("Cloud: " + cloudText);
             chosen = ConflictResolver::Resolve(local, cloudText);
         }
-        gameState_.SetUserProgress(ReadUserProgress(chosen));
+        UserProgress progress = ReadUserProgress(chosen);
+        // The snapshot is this player's, whatever id an older build uploaded it with: saved under
+        // another id it would overwrite that player's progress.
+        progress.PlayerId = *player;
+        gameState_.SetUserProgress(std::move(progress));
     } catch (const SaveFormatError& error) {
         // The progress in play stays, and the device copy with it; the spinner's time limit ends
         // the wait.
@@ -304,19 +364,30 @@ void GameController::OnCloudGameLoaded(const std::string& cloudText) {
 
 void GameController::OnCloudGameStateNotFound() {
     vg::log::Warning("Couldn't find game state in cloud. Local test...");
-    const std::optional<std::string> mobileId = PlayerMobileId();
+    const std::optional<std::string> player = SignedInPlayer();
     const std::optional<std::string> ownId = gameState_.GetPlayerId();
-    if (!mobileId) {
+    if (!player) {
         // Claiming for an unknown player would store the progress under no id at all, and every
         // later save would be dropped.
         vg::log::Warning("The signed-in player's id is not known yet; the progress stays as it is");
+    } else if (ownId == player) {
+        // The player's own progress is in play already.
+    } else if (std::optional<UserProgress> stored = DeviceProgressOf(*player)) {
+        // The device holds this player's progress from an earlier sign-in: it is taken as a
+        // present snapshot would be merged into it, never overwritten by a fresh or another
+        // progress. The progress in play stays stored under its own id.
+        vg::log::Info("Progress of the player found on the device. Taking it...");
+        SaveGame();
+        stored->PlayerId = player;
+        gameState_.SetUserProgress(std::move(*stored));
+        SaveGame();
     } else if (IsEmptyId(ownId)) {
         vg::log::Info("Default game state found. Claiming...");
-        gameState_.SetPlayerId(mobileId);
+        gameState_.SetPlayerId(player);
         SaveGame();
-    } else if (*ownId != *mobileId) {
+    } else {
         vg::log::Info("New save file requested...");
-        ResetGame(mobileId);
+        ResetGame(player);
         SaveGame();
     }
     SettleCloudLoad();

@@ -93,9 +93,17 @@ class GameController : public PersistentSingleton<GameController> {
     // The end of the splash intro starts the sign-in.
     void SubscribeToIntro();
     void OnSignIn();
+    void OnPlayerArrived();
+    // The cloud load and its spinner, for the player the services answered with.
+    void StartCloudLoad();
     void OnSignOut();
     void OnCloudGameLoaded(const std::string& cloudText);
     void OnCloudGameStateNotFound();
+    // The signed-in player's id; none while it is unknown (or empty, after a sign-out).
+    std::optional<std::string> SignedInPlayer();
+    // The progress the device holds for `player`; none when it holds none, or when it cannot be
+    // read (it is then kept aside).
+    std::optional<UserProgress> DeviceProgressOf(const std::string& player);
     void FlushStore();
     // The steps both cloud handlers end with.
     void SettleCloudLoad();
@@ -104,6 +112,8 @@ class GameController : public PersistentSingleton<GameController> {
     vg::Ref<SpriteHiglightController> _SpriteHighlight;
     vg::Ref<CloudLoader> cloudLoader_;
     bool introCompleted_ = false;
+    // Signed in, and the cloud load waits for the player's id.
+    bool awaitingPlayer_ = false;
     StorageController storageController_;
     std::unique_ptr<MobileController> mobile_;
     // Only when the world has no preferences store: one of our own that never reaches the disk.

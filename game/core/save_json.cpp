@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "game/core/save_format_error.hpp"
@@ -268,6 +269,39 @@ class Parser {
     std::size_t pos_ = 0;
 };
 
+// A token's value read as a double; none when it does not read whole or is out of range.
+std::optional<double> ReadDouble(std::string_view token) {
+    double value = 0.0;
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (result.ec != std::errc() || result.ptr != token.data() + token.size()) return std::nullopt;
+    return value;
+}
+
+// The save writer keeps 15 significant digits, which rounds the largest doubles up to
+// 1.79769313486232E+308, just past the double range. A number beyond the range by no more than
+// that rounding reads as the largest double of its sign; one further out stays out of range, as
+// does one too small to be told from zero.
+std::optional<double> LargestWithinWritersRounding(std::string_view token) {
+    // Compared a tenth of the way down, where both sides are doubles: the exponent one lower.
+    std::string tenth(token);
+    const std::size_t e = tenth.find_first_of("eE");
+    if (e == std::string::npos) {
+        tenth += "e-1";
+    } else {
+        std::string_view digits = std::string_view(tenth).substr(e + 1);
+        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+        int exponent = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || exponent < 0)
+            return std::nullopt;
+        tenth = tenth.substr(0, e) + "e" + std::to_string(exponent - 1);
+    }
+    static const double kLargestWrittenTenth = *ReadDouble("1.79769313486232e307");
+    const std::optional<double> value = ReadDouble(tenth);
+    if (!value || std::fabs(*value) > kLargestWrittenTenth) return std::nullopt;
+    return std::copysign(std::numeric_limits<double>::max(), *value);
+}
+
 }  // namespace
 
 const SaveJson* SaveJson::FindMember(std::string_view name) const {
@@ -299,6 +333,8 @@ std::optional<double> NumberAsDouble(const SaveJson& number) {
     const char* first = number.text.data();
     const char* last = first + number.text.size();
     const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == last)
+        return LargestWithinWritersRounding(number.text);
     if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
     return value;
 }

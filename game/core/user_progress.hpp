@@ -36,6 +36,11 @@ class UserProgress {
     void SetLastScene(int scene) {
         if (scene > lastScene_) lastScene_ = scene;
     }
+    // Takes back a raise to `raised` that did not come true (a scene load that failed): back to
+    // `previous`, and only while nothing has raised it further since.
+    void TakeBackLastScene(int raised, int previous) {
+        if (lastScene_ == raised && previous < raised) lastScene_ = previous;
+    }
 
     // An older save may hold fewer flags than there are achievements: pads them with false, so
     // every achievement index is inside the array. Longer arrays are left as they are.

@@ -77,6 +77,40 @@ void FinishScript::OnEnable() {
     IsReadyToLoadNextScene = false;
 }
 
+void FinishScript::OnDisable() { StopWatchingLoad(); }
+
+void FinishScript::WatchLoad() {
+    SceneLoader* loader = SceneLoader::Instance();
+    if (!loader || _WatchedLoader) return;
+    vg::Ref<FinishScript> self(this);
+    _LoadFailedHandler = loader->LoadFailed.Add([self](int) {
+        if (self) self->OnLoadFailed();
+    });
+    _WatchedLoader.Reset(loader);
+}
+
+void FinishScript::StopWatchingLoad() {
+    if (SceneLoader* loader = _WatchedLoader.Get()) loader->LoadFailed.Remove(_LoadFailedHandler);
+    _WatchedLoader.Reset();
+    _LoadFailedHandler = 0;
+}
+
+void FinishScript::OnLoadFailed() {
+    StopWatchingLoad();
+    if (!IsReadyToLoadNextScene) return;
+    Finished = false;
+    Timer = 0;
+    IsReadyToLoadNextScene = false;
+    _IsFinishedTriggered = false;
+    EnableInGameElements(GetWorld(), true);
+    if (_InputDisabled) {
+        if (PathMover* mover = PlayerObjectMover(GetWorld())) mover->DisableInput = false;
+        _InputDisabled = false;
+    }
+    if (!SkipMusicFadeOut)
+        if (MusicController* music = MusicController::Instance()) music->FadeIn();
+}
+
 void FinishScript::Update() {
     if (!Finished) return;
     if (!_IsFinishedTriggered) OnFirstFinishedFrame();
@@ -116,6 +150,7 @@ void FinishScript::CountDown() {
 
 void FinishScript::LoadNextScene() {
     const int next = SceneToLoad != 0 ? SceneToLoad : GetWorld().Scenes().ActiveSceneIndex() + 1;
+    WatchLoad();
     SceneLoader::LoadLevel(next);
 }
 

@@ -17,6 +17,7 @@ class Animator;
 
 namespace veldgrim {
 
+class SceneLoader;
 class ShowMeEnding;
 
 class FinishScript : public UsableItem, public LevelRestart {
@@ -52,6 +53,7 @@ class FinishScript : public UsableItem, public LevelRestart {
     bool InputDisabled() const { return _InputDisabled; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
   protected:
@@ -64,9 +66,17 @@ class FinishScript : public UsableItem, public LevelRestart {
     void OnFirstFinishedFrame();
     void CountDown();
     void LoadNextScene();
+    // Listens to the loader for a failure of the load this finish starts, until the scene goes.
+    void WatchLoad();
+    void StopWatchingLoad();
+    // The next scene could not be loaded: the scene goes on, with its controls, interface and
+    // music back, and the finish can be reached again.
+    void OnLoadFailed();
 
     bool _InputDisabled = false;
     bool _IsFinishedTriggered = false;
+    vg::Ref<SceneLoader> _WatchedLoader;
+    int _LoadFailedHandler = 0;
 };
 
 // The captain's exit that is available only once the hero holds "Gold".

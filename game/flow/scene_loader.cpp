@@ -31,6 +31,7 @@ void SceneLoader::Begin(int sceneNumber) {
         vg::log::Error("SceneLoader: scene " + std::to_string(sceneNumber) +
                        " is not in the scene list (0.." + std::to_string(scenes.SceneCount() - 1) +
                        "); staying in the current scene");
+        LoadFailed.Invoke(sceneNumber);
         return;
     }
     if (_Loading) {
@@ -45,8 +46,12 @@ void SceneLoader::Begin(int sceneNumber) {
 }
 
 vg::Routine SceneLoader::Loading(int sceneNumber) {
+    int lastSceneBefore = 0;
+    int lastVisitedBefore = 0;
     if (GameController* controller = GameController::Instance()) {
         GameState& state = controller->GetGameState();
+        lastSceneBefore = state.GetLastScene();
+        lastVisitedBefore = state.GetLastVisitedScene();
         state.SetLastScene(sceneNumber);
         // The menu is not a place to continue from: Continue leads back into the game.
         if (sceneNumber != 0) state.SetLastVisitedScene(sceneNumber);
@@ -75,18 +80,24 @@ vg::Routine SceneLoader::Loading(int sceneNumber) {
         if (screen) screen->SetProgress(load->progress);
         co_await vg::NextFrame{};
     }
-    Finish(*load);
+    Finish(*load, lastSceneBefore, lastVisitedBefore);
 }
 
-void SceneLoader::Finish(const vg::AsyncSceneLoad& load) {
+void SceneLoader::Finish(const vg::AsyncSceneLoad& load, int lastSceneBefore,
+                         int lastVisitedBefore) {
     if (load.failed) {
-        // The running scene stays: Continue must not lead into the scene that failed.
-        const int current = GetWorld().Scenes().ActiveSceneIndex();
+        // The running scene stays, and so does its progress: neither Continue nor the furthest
+        // scene reached may point at the scene that failed. The saves and the upload made under
+        // the cover are made again with the progress as it was.
         vg::log::Error("SceneLoader: scene " + std::to_string(load.index) +
-                       " could not be loaded; staying in scene " + std::to_string(current));
-        if (GameController* controller = GameController::Instance(); controller && current >= 0) {
-            controller->GetGameState().SetLastVisitedScene(current);
-            controller->SaveGame();
+                       " could not be loaded; staying in scene " +
+                       std::to_string(GetWorld().Scenes().ActiveSceneIndex()));
+        if (GameController* controller = GameController::Instance()) {
+            UserProgress& progress = controller->GetGameState().GetUserProgress();
+            progress.TakeBackLastScene(load.index, lastSceneBefore);
+            if (progress.LastVisitedScene == load.index)
+                progress.LastVisitedScene = lastVisitedBefore;
+            controller->SaveToCloud();
         }
     }
     if (PreloaderScreen* cover = PreloaderScreen::Instance()) {
@@ -95,6 +106,7 @@ void SceneLoader::Finish(const vg::AsyncSceneLoad& load) {
     }
     _Loading = false;
     _SceneNumber = -1;
+    if (load.failed) LoadFailed.Invoke(load.index);
 }
 
 void SceneLoader::OnDisable() {

@@ -3,9 +3,11 @@
 // with the loading screen, saves while it is covered, loads the scene in the background, lets it
 // become active once its data is in, and uncovers the screen. The loader (made from the template
 // "Prefabs/SceneLoader", which also holds the loading screen) lives for the whole run, so its
-// routine goes on after the scene it was started in is gone.
+// routine goes on after the scene it was started in is gone. A load that fails leaves the running
+// scene and its progress as they were.
 #include <memory>
 
+#include "engine/core/event.hpp"
 #include "game/core/singletons/singletons.hpp"
 
 namespace vg {
@@ -24,6 +26,10 @@ class SceneLoader : public PersistentSingleton<SceneLoader> {
     // The same, for widget bindings and animation events.
     void LoadLevelByName(int sceneNumber);
 
+    // Raised with the scene's index when a load has failed: the running scene stays, and whoever
+    // took its controls away for the load gives them back.
+    vg::Event<int> LoadFailed;
+
     bool IsLoading() const { return _Loading; }
     // The scene of the running load; -1 when none runs.
     int LoadingScene() const { return _Loading ? _SceneNumber : -1; }
@@ -34,7 +40,8 @@ class SceneLoader : public PersistentSingleton<SceneLoader> {
     friend struct SceneLoaderDescription;
     void Begin(int sceneNumber);
     vg::Routine Loading(int sceneNumber);
-    void Finish(const vg::AsyncSceneLoad& load);
+    // The two scenes of the progress as they were before the load recorded its target.
+    void Finish(const vg::AsyncSceneLoad& load, int lastSceneBefore, int lastVisitedBefore);
 
     bool _Loading = false;
     int _SceneNumber = -1;

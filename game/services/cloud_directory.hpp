@@ -1,8 +1,15 @@
 #pragma once
 // The files behind the local game services: one folder per player under the cloud directory,
-// holding the player's unlocked achievements and saved-games snapshots (contents, metadata and a
-// PNG cover each). Player ids and snapshot names are encoded into single file-name components,
-// so no id or name can reach a path outside the cloud directory.
+// holding the player's unlocked achievements and saved-games snapshots. Player ids and snapshot
+// names are encoded into single file-name components, so no id or name can reach a path outside
+// the cloud directory; a name too long for one component is shortened and ends in a digest of
+// the whole, so folders stay distinct.
+//
+// A snapshot is a manifest "<name>.meta.json" (its metadata, and the names of the contents file
+// and the PNG cover of the same commit) and those two files. A commit writes its own files and
+// syncs them before it renames its manifest into place, so a snapshot changes all at once, even
+// when the program is killed half-way. Snapshots of earlier builds, whose manifest names no files,
+// keep their contents in "<name>.data" and their cover in "<name>.png".
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,8 +44,7 @@ struct StoredSnapshot {
 
 class CloudDirectory {
   public:
-    // Names longer than this are refused: their encoded file names could exceed the file system's
-    // limit.
+    // The services refuse snapshot names longer than this.
     static constexpr std::size_t kMaxNameLength = 80;
 
     explicit CloudDirectory(std::filesystem::path root) : root_(std::move(root)) {}
@@ -48,8 +54,8 @@ class CloudDirectory {
     // cannot be read.
     std::optional<StoredSnapshot> ReadSnapshot(const std::string& player, const std::string& name,
                                                std::string* error) const;
-    // Writes contents, metadata and (when given) the cover; the metadata is written last, so a
-    // snapshot whose writing failed half-way still reads as its previous version.
+    // Commits contents, metadata and (when given) the cover all at once: a commit that fails or is
+    // cut short leaves the previous version whole. Errors name the file and the system's reason.
     bool WriteSnapshot(const std::string& player, const StoredSnapshot& snapshot,
                        const vg::Surface* cover, std::string* error);
     // In order of creation.
@@ -73,6 +79,8 @@ class CloudDirectory {
     std::optional<std::vector<std::string>> ReadUnlocked(const std::string& player,
                                                          std::string* error) const;
     std::filesystem::path PlayerDir(const std::string& player) const;
+    std::filesystem::path SnapshotsDir(const std::string& player) const;
+    // The snapshot's manifest without its suffix.
     std::filesystem::path SnapshotBase(const std::string& player, const std::string& name) const;
 
     std::filesystem::path root_;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/durable_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer.hpp"
@@ -125,10 +126,12 @@ void GameServices::RememberAccount(const std::optional<std::string>& account) {
         return;
     }
     fs::create_directories(config_.deviceDir, ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << *account << "\n";
-    if (!out)
-        vg::log::Error("Game services: cannot remember the signed-in account in " + file.string());
+    std::string reason =
+        ec ? "cannot create " + config_.deviceDir.string() + ": " + ec.message() : std::string();
+    if (reason.empty() &&
+        vg::WriteFileSynced(file, *account + "\n", vg::FileCreation::Replace, reason))
+        return;
+    vg::log::Error("Game services: cannot remember the signed-in account: " + reason);
 }
 
 void GameServices::SilentSignIn(std::function<void(const SignInResult&)> done) {

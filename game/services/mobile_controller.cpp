@@ -68,7 +68,7 @@ void MobileController::OnSuccess() {
             vg::log::Error("Couldn't get the signed-in player: " + player.message);
             return;
         }
-        SetPlayer(true, player.playerId);
+        PlayerArrived(player.playerId);
     }));
     // Raised before the player's data arrives: the handlers cope with an unknown id.
     SignInEvent.Invoke();

@@ -26,6 +26,8 @@ class MobileController {
 
     // Raised when a sign-in succeeded; the player's id may still be unknown then.
     vg::Event<> SignInEvent;
+    // Raised when the signed-in player's data has arrived: IsConnected and PlayerId are set.
+    vg::Event<> PlayerEvent;
     // Raised when a sign-out completed.
     vg::Event<> SignOutEvent;
     // Raised when a sign-in failed.
@@ -52,6 +54,11 @@ class MobileController {
     void SetPlayer(bool connected, std::optional<std::string> playerId) {
         isConnected_ = connected;
         playerId_ = std::move(playerId);
+    }
+    // The services answered with the signed-in player.
+    void PlayerArrived(std::string playerId) {
+        SetPlayer(true, std::move(playerId));
+        PlayerEvent.Invoke();
     }
 
   private:

@@ -52,8 +52,13 @@ bool CollectableSystem::IsCollectableExists(int id) const {
 }
 
 bool CollectableSystem::AreCollectablesDone() const {
+    // Counted by id, not by record: a damaged save holding one herb seven times, or ids no herb
+    // has, must not open the true ending.
     const std::vector<Collectable>* found = Found();
-    return found && static_cast<int>(found->size()) >= kCollectableCount;
+    if (!found) return false;
+    for (int id = 0; id < kCollectableCount; ++id)
+        if (std::find(found->begin(), found->end(), Collectable{id}) == found->end()) return false;
+    return true;
 }
 
 void CollectableSystem::Clear() {

@@ -10,6 +10,7 @@ namespace veldgrim {
 class CollectableSystem : public vg::Component {
   public:
     static constexpr const char* kObjectName = "CollectableSystem";
+    // The herbs' ids are 0 to kCollectableCount - 1 (also their marks on the map).
     static constexpr int kCollectableCount = 7;
 
     // The live system; none before one is created.
@@ -18,6 +19,7 @@ class CollectableSystem : public vg::Component {
     // Records the id once and saves.
     void AddCollectable(int id);
     bool IsCollectableExists(int id) const;
+    // Every herb's id has been found.
     bool AreCollectablesDone() const;
     void Clear();
 

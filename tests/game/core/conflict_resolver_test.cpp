@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/log.hpp"
 #include "game/core/conflict_resolver.hpp"
 #include "game/core/string_serialization_api.hpp"
@@ -44,6 +46,34 @@ TEST(GameCloudMerge, TheDeviceWinsAndTheCloudOnlyAdds) {
     EXPECT_EQ(ConflictResolver::Resolve(Api::Serialize(local), Api::Serialize(cloud)),
               Api::Serialize(expected));
     EXPECT_TRUE(log.Contains(vg::log::Level::Warning, "Resolving conflict!"));
+}
+
+TEST(GameCloudMerge, EachCloudCollectableIsAddedOnceAfterTheDevicesOwn) {
+    struct Case {
+        const char* name;
+        std::vector<int> local, cloud, merged;
+    };
+    const Case cases[] = {
+        {"the cloud adds what the device lacks", {2, 7}, {7, 9, 2, 4}, {2, 7, 9, 4}},
+        {"a cloud item repeated in the cloud list", {2}, {9, 9, 2, 4, 4, 9}, {2, 9, 4}},
+        {"nothing on the device", {}, {5, 5, 1}, {5, 1}},
+        {"nothing in the cloud", {3, 1}, {}, {3, 1}},
+        // The device's own list is kept as it is, in its order.
+        {"a repeat on the device", {1, 1}, {1, 2}, {1, 1, 2}},
+    };
+    const auto items = [](const std::vector<int>& ids) {
+        std::vector<Collectable> list;
+        for (int id : ids)
+            list.push_back({id});
+        return list;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProgress local, cloud;
+        local.Collectables = items(c.local);
+        cloud.Collectables = items(c.cloud);
+        EXPECT_EQ(ConflictResolver::Merge(local, cloud).Collectables, items(c.merged));
+    }
 }
 
 TEST(GameCloudMerge, OlderSavesWithFewerFlagsMergeIntoEveryAchievement) {

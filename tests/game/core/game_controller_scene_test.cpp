@@ -228,6 +228,26 @@ TEST_F(GameControllerSceneTest, UnreadableSavedTextsAreKeptAsideAndTheRecordsSta
               controller.GetGameState().GetLocalSettings());
 }
 
+TEST_F(GameControllerSceneTest, AProgressWithANullPlayerIdIsRepairedAndSavedFromThen) {
+    UserProgress stored = test::Progress12345();
+    stored.PlayerId.reset();
+    const std::string text = Api::Serialize(stored);
+    ASSERT_NE(text.find("\"PlayerId\":null"), std::string::npos) << text;
+    Store({{"userProgressData", TableText("", text)}, {"lastPlayerId", ""}});
+
+    GameLaunch launch(Launch());
+    EXPECT_EQ(launch.Controller().GetGameState().GetPlayerId(), "");
+    EXPECT_TRUE(log_.Contains(vg::log::Level::Warning, "PlayerId is null"));
+    launch.Frames(1);
+    EXPECT_EQ(StoredProgress(StoreOnDisk(dir_), "").GameRuns, stored.GameRuns + 1)
+        << "the first frame's save is stored";
+    launch.Controller().UnlockAchievement(Achievement::Magic);
+    const UserProgress later = StoredProgress(StoreOnDisk(dir_), "");
+    EXPECT_TRUE(later.Achievements[0]);
+    EXPECT_EQ(later.LastScene(), 3) << "the repaired progress itself, not a fresh one";
+    EXPECT_EQ(later.PlayerId, "");
+}
+
 TEST_F(GameControllerSceneTest, ASaveThatCannotBeWrittenKeepsThePreviousOne) {
     GameLaunch launch(Launch());
     GameController& controller = launch.Controller();
@@ -334,8 +354,12 @@ TEST_F(GameControllerSceneTest, SignInAndOutSwitchTheAchievementsButtonAndStartT
 
     run.mobile->SignInAs(std::nullopt);  // the player's data has not arrived yet
     EXPECT_TRUE(button->Interactable);
+    EXPECT_EQ(run.cloud->loads, 0) << "whose progress it is not known yet";
+    run.mobile->PlayerArrives("g1");
     EXPECT_TRUE(log_.Contains(vg::log::Level::Warning, "Trying to load game state from cloud..."));
     EXPECT_EQ(run.cloud->loads, 1);
+    run.mobile->PlayerArrives("g1");
+    EXPECT_EQ(run.cloud->loads, 1) << "one load per sign-in";
 
     run.mobile->SignOut();
     EXPECT_FALSE(button->Interactable);

@@ -18,6 +18,8 @@ class ScriptedMobile : public MobileController {
         SetPlayer(playerId.has_value(), std::move(playerId));
         SignInEvent.Invoke();
     }
+    // The player's data arriving after a SignInAs without it.
+    void PlayerArrives(std::string playerId) { PlayerArrived(std::move(playerId)); }
     void SignOut() override {
         SetPlayer(false, std::string());
         SignOutEvent.Invoke();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iomanip>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,67 @@ TEST(SaveFormat, FloatForms) {
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(FormatSaveFloat(value), expected) << "value " << value;
+}
+
+// Whatever the writer writes, the reader takes back: the value within the written precision, its
+// sign, and the same text when written again.
+template <class Record, class Number>
+void ExpectReadsBack(Number Record::*member, Number value, double relativePrecision) {
+    SCOPED_TRACE(::testing::Message() << std::setprecision(17) << value);
+    Record record;
+    record.*member = value;
+    const std::string text = Api::Serialize(record);
+    std::optional<Record> read;
+    ASSERT_NO_THROW(read = Api::Deserialize<Record>(text)) << text;
+    ASSERT_TRUE(read.has_value());
+    const Number back = (*read).*member;
+    EXPECT_EQ(std::signbit(back), std::signbit(value)) << text;
+    EXPECT_LE(std::fabs(static_cast<double>(back) - static_cast<double>(value)),
+              std::max(relativePrecision * std::fabs(static_cast<double>(value)),
+                       static_cast<double>(std::numeric_limits<Number>::denorm_min())))
+        << text;
+    EXPECT_EQ(Api::Serialize(*read), text);
+}
+
+// The values at the edges of a floating-point type, and `more`.
+template <class Number>
+std::vector<Number> Extremes(std::initializer_list<Number> more) {
+    using L = std::numeric_limits<Number>;
+    std::vector<Number> values = {L::max(),
+                                  L::lowest(),
+                                  Number(-0.0),
+                                  Number(0.0),
+                                  L::denorm_min(),
+                                  -L::denorm_min(),
+                                  L::min(),
+                                  -L::min(),
+                                  L::epsilon(),
+                                  Number(1) + L::epsilon(),
+                                  std::nextafter(L::max(), Number(0))};
+    values.insert(values.end(), more);
+    return values;
+}
+
+TEST(SaveFormat, EveryWrittenNumberReadsBack) {
+    const auto doubles = Extremes<double>({
+        1.797693134862315e308,  // about the first doubles whose 15 digits round past the range
+        -1.797693134862315e308,
+        999999999999999.9,
+        9.999999999999999e-6,
+        1.0 / 3.0,
+        86400.125,
+        1e300,
+    });
+    for (const double value : doubles)
+        ExpectReadsBack(&UserProgress::TimePlayed, value, 5e-15);
+    using D = std::numeric_limits<double>;
+    EXPECT_EQ(Api::Deserialize<UserProgress>("{\"TimePlayed\":1.79769313486232E+308}")->TimePlayed,
+              D::max());
+    EXPECT_EQ(Api::Deserialize<UserProgress>("{\"TimePlayed\":-1.79769313486232E+308}")->TimePlayed,
+              D::lowest());
+
+    for (const float value : Extremes<float>({0.7f, 1.0f / 3.0f, 16777217.0f}))
+        ExpectReadsBack(&LocalSettings::MusicVolume, value, 5e-7);
 }
 
 TEST(SaveFormat, NonFiniteNumbersAndUnnamedValuesAreNotWritten) {
@@ -332,6 +397,8 @@ TEST(SaveFormat, WrongKindsFailTheWholeReadNamingTheMember) {
         {"{\"LastVisitedScene\":null}", "UserProgress.LastVisitedScene"},
         {"{\"PlayerId\":12345}", "UserProgress.PlayerId"},
         {"{\"TimePlayed\":1e400}", "UserProgress.TimePlayed"},
+        {"{\"TimePlayed\":1.79769313486233E+308}", "UserProgress.TimePlayed"},  // past rounding
+        {"{\"TimePlayed\":-1.8E+308}", "UserProgress.TimePlayed"},
         {"{\"TimePlayed\":true}", "UserProgress.TimePlayed"},
         // An early valid member does not rescue the read.
         {"{\"LastVisitedScene\":5,\"IsRated\":\"yes\"}", "UserProgress.IsRated"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/box_collider2d.hpp"
@@ -72,6 +73,43 @@ TEST(FinishSceneTest, TakesTheControlsAndTheInterfaceAwayOnce) {
     EXPECT_TRUE(finish.InputDisabled());
     EXPECT_EQ(run.Get<test::FakeFinishInterface>("UI").calls, std::vector<bool>{false});
     EXPECT_FALSE(Loading());
+}
+
+TEST(FinishSceneTest, ANextSceneThatFailsToLoadGivesTheSceneBackToThePlayer) {
+    struct Case {
+        const char* name;
+        int sceneToLoad;  // 0: the next one, the broken scene 10
+    };
+    for (const Case& c : {Case{"a broken scene file", 0}, Case{"an index beyond the list", 50}}) {
+        SCOPED_TRACE(c.name);
+        FlowWorld run;
+        run.Start(9);
+        GameState& state = run.Controller().GetGameState();
+        state.SetLastVisitedScene(9);
+        state.SetLastScene(9);
+        FinishScript& finish = Exit(run);
+        finish.SceneToLoad = c.sceneToLoad;
+        finish.Finished = true;
+        run.FramesUntil([&] { return finish.IsReadyToLoadNextScene; });
+        run.FramesUntil([] { return !Loading(); });
+        run.Frames(1);
+
+        EXPECT_EQ(run.ActiveIndex(), 9);
+        EXPECT_FALSE(run.Get<PathMover>("Player").DisableInput) << "the hero walks again";
+        EXPECT_EQ(run.Get<test::FakeFinishInterface>("UI").calls, (std::vector<bool>{false, true}))
+            << "the interface comes back";
+        EXPECT_EQ(state.GetLastScene(), 9);
+        EXPECT_EQ(state.GetLastVisitedScene(), 9);
+        run.Frames(120);
+        EXPECT_GT(run.Get<vg::AudioSource>("Music").Volume, 0.5f) << "the music comes back";
+
+        // The exit can be taken again.
+        finish.SceneToLoad = 3;
+        finish.Finished = true;
+        run.FramesUntil(Loading);
+        run.FramesUntil([] { return !Loading(); });
+        EXPECT_EQ(run.ActiveIndex(), 3);
+    }
 }
 
 TEST(FinishSceneTest, AFinishWithoutAHeroStillCountsTheControlsAsTaken) {

@@ -45,11 +45,15 @@ void FlowWorld::Start(int index) {
 
 int FlowWorld::ActiveIndex() { return World().Scenes().ActiveSceneIndex(); }
 
-int StoredLastVisitedScene(const std::string& progressTable) {
+std::optional<UserProgress> StoredUnclaimedProgress(const std::string& progressTable) {
     using Api = StringSerializationAPI;
     const auto table = Api::Deserialize<ProgressTable>(progressTable);
-    if (!table || !table->Find("")) return -1;
-    const auto progress = Api::Deserialize<UserProgress>(*table->Find(""));
+    if (!table || !table->Find("")) return std::nullopt;
+    return Api::Deserialize<UserProgress>(*table->Find(""));
+}
+
+int StoredLastVisitedScene(const std::string& progressTable) {
+    const auto progress = StoredUnclaimedProgress(progressTable);
     return progress ? progress->LastVisitedScene : -1;
 }
 

@@ -3,9 +3,11 @@
 // and the game controller's templates, a preferences store in a fresh save directory. Scenes are
 // started by index, as the program starts them, and run headless frame by frame.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/core/game_controller.hpp"
+#include "game/core/user_progress.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace veldgrim::test {
@@ -31,8 +33,9 @@ class FlowWorld : public SceneWorld {
 };
 
 std::filesystem::path FlowFixtures();
-// The LastVisitedScene of the progress stored under the empty player id in a progress-table text;
-// -1 when there is none.
+// The progress stored under the empty player id in a progress-table text; none when there is none.
+std::optional<UserProgress> StoredUnclaimedProgress(const std::string& progressTable);
+// Its LastVisitedScene; -1 when there is none.
 int StoredLastVisitedScene(const std::string& progressTable);
 
 }  // namespace veldgrim::test

@@ -3,10 +3,13 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/core/progress_table.hpp"
+#include "game/core/string_serialization_api.hpp"
 #include "game/flow/preloader_screen.hpp"
 #include "game/flow/scene_loader.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
@@ -92,13 +95,18 @@ TEST(SceneLoaderSceneTest, APausedGameRunsAgainAndTheCoverFadesOnRealTime) {
     EXPECT_LT(frames, 70);
 }
 
-TEST(SceneLoaderSceneTest, UploadsOnlyWhileSignedIn) {
+TEST(SceneLoaderSceneTest, UploadsOnlyTheSignedInPlayersProgress) {
     struct Case {
+        const char* name;
         bool signedIn;
+        const char* owner;  // of the progress in play
         size_t uploads;
     };
-    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
-        SCOPED_TRACE(c.signedIn ? "signed in" : "not signed in");
+    for (const Case& c : {Case{"not signed in", false, "", 0},
+                          Case{"signed in, the player's progress", true, "player-1", 1},
+                          Case{"signed in, unclaimed progress", true, "", 1},
+                          Case{"signed in, another player's progress", true, "other", 0}}) {
+        SCOPED_TRACE(c.name);
         FlowWorld run;
         run.Start(1);
         auto mobile = std::make_unique<test::ScriptedMobile>();
@@ -107,14 +115,21 @@ TEST(SceneLoaderSceneTest, UploadsOnlyWhileSignedIn) {
         auto cloud = std::make_unique<test::ScriptedCloud>();
         test::ScriptedCloud& uploads = *cloud;
         run.Controller().Storage().SetCloudStorage(std::move(cloud));
+        run.Controller().GetGameState().SetPlayerId(std::string(c.owner));
         if (c.signedIn) provider.SignInAs("player-1");
 
         SceneLoader::LoadLevel(3);
         FinishLoad(run);
         EXPECT_EQ(run.ActiveIndex(), 3);
         EXPECT_EQ(uploads.uploads.size(), c.uploads);
-        // Saved locally in both cases.
-        EXPECT_EQ(test::StoredLastVisitedScene(run.Prefs().GetString("userProgressData")), 3);
+        // Saved locally in every case, under the id of the progress in play.
+        const auto table = StringSerializationAPI::Deserialize<ProgressTable>(
+            run.Prefs().GetString("userProgressData"));
+        const std::string* stored =
+            table ? table->Find(run.Controller().GetGameState().GetPlayerId().value_or("?"))
+                  : nullptr;
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(StringSerializationAPI::Deserialize<UserProgress>(*stored)->LastVisitedScene, 3);
     }
 }
 
@@ -142,15 +157,24 @@ TEST(SceneLoaderSceneTest, ASecondLoadDuringALoadIsIgnoredWithAWarning) {
 TEST(SceneLoaderSceneTest, ABrokenSceneLeavesTheRunningOneAndItsProgress) {
     FlowWorld run;
     run.Start(2);
-    run.Controller().GetGameState().SetLastVisitedScene(2);
+    GameState& state = run.Controller().GetGameState();
+    state.SetLastVisitedScene(2);
+    state.SetLastScene(3);
     vg::log::Capture log;
+    std::vector<int> failures;
+    SceneLoader::Instance()->LoadFailed.Add([&](int scene) { failures.push_back(scene); });
 
     SceneLoader::LoadLevel(10);  // its file names an unknown component
     FinishLoad(run);
     EXPECT_EQ(run.ActiveIndex(), 2);
     EXPECT_TRUE(log.Contains(vg::log::Level::Error, "scene 10 could not be loaded"));
-    EXPECT_EQ(run.Controller().GetGameState().GetLastVisitedScene(), 2);
-    EXPECT_EQ(test::StoredLastVisitedScene(run.Prefs().GetString("userProgressData")), 2);
+    EXPECT_EQ(failures, std::vector<int>{10});
+    EXPECT_EQ(state.GetLastVisitedScene(), 2);
+    EXPECT_EQ(state.GetLastScene(), 3) << "the furthest scene is not the one that failed";
+    const auto stored = test::StoredUnclaimedProgress(run.Prefs().GetString("userProgressData"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->LastVisitedScene, 2);
+    EXPECT_EQ(stored->LastScene(), 3);
     run.Frames(62);
     EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
     EXPECT_FALSE(Loader().IsLoading());

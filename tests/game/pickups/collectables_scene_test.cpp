@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -88,6 +89,32 @@ TEST(Collectables, TheSeventhDistinctOneUnlocksAbsinthium) {
     system->Clear();
     EXPECT_TRUE(StoredIds().empty());
     EXPECT_FALSE(system->AreCollectablesDone());
+}
+
+TEST(Collectables, AllAreDoneOnlyWithEveryHerbsIdWhateverTheSaveHolds) {
+    ItemScene scene{"pickups/herbs.json"};
+    CollectableSystem* system = CollectableSystem::Instance();
+    ASSERT_NE(system, nullptr);
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+        bool done;
+    };
+    const Case cases[] = {
+        {"one herb seven times", {3, 3, 3, 3, 3, 3, 3}, false},
+        {"six herbs and a repeat", {0, 1, 2, 3, 4, 5, 5}, false},
+        {"six herbs and an id no herb has", {0, 1, 2, 3, 4, 5, 42}, false},
+        {"six herbs and a negative id", {-1, 0, 1, 2, 3, 4, 5}, false},
+        {"every herb, in any order, some twice", {6, 5, 4, 3, 3, 2, 1, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Collectable> saved;
+        for (int id : c.ids)
+            saved.push_back({id});
+        GameController::Instance()->GetGameState().SetCollectables(saved);
+        EXPECT_EQ(system->AreCollectablesDone(), c.done);
+    }
 }
 
 TEST(Collectables, OneSystemOutlivesTheScenesThatBringTheirOwn) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/surface.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -31,16 +34,22 @@ class CloudSaveSceneTest : public ::testing::Test {
         setup.cloudDir = dir_.Path() / "cloud";
         return setup;
     }
-    // The device's store as an earlier run left it: the settings and one player's progress.
-    void StoreOnDevice(const LocalSettings& settings, const std::string& player,
-                       const UserProgress& progress) const {
+    // The device's store as an earlier run left it: the settings and the players' progress, the
+    // last one saved last.
+    void StoreOnDevice(const LocalSettings& settings,
+                       const std::vector<std::pair<std::string, UserProgress>>& players) const {
         vg::Preferences store(dir_.Path() / "device");
         ProgressTable table;
-        table.Set(player, Api::Serialize(progress));
+        for (const auto& [player, progress] : players)
+            table.Set(player, Api::Serialize(progress));
         store.SetString("gameSettingsData", Api::Serialize(settings));
         store.SetString("userProgressData", Api::Serialize(table));
-        store.SetString("lastPlayerId", player);
+        store.SetString("lastPlayerId", players.back().first);
         ASSERT_TRUE(store.Save());
+    }
+    void StoreOnDevice(const LocalSettings& settings, const std::string& player,
+                       const UserProgress& progress) const {
+        StoreOnDevice(settings, {{player, progress}});
     }
     // Runs until the sign-in's cloud load has been settled by one of the handlers.
     void Settle(ServicesWorld& run, int frameLimit = 20) {
@@ -51,6 +60,26 @@ class CloudSaveSceneTest : public ::testing::Test {
             },
             frameLimit));
         run.Frames(1);
+    }
+    // Empties the device, the cloud and the log for the next case of a table.
+    void FreshCase() {
+        fs::remove_all(dir_.Path());
+        fs::create_directories(dir_.Path());
+        log_.Clear();
+    }
+    // A player's progress at scene `lastScene`.
+    static UserProgress ProgressOf(const std::string& player, int lastScene) {
+        UserProgress progress;
+        progress.PlayerId = player;
+        progress.SetLastScene(lastScene);
+        return progress;
+    }
+    // g1's progress in the cloud as another device committed it, at scene `lastScene`.
+    void SeedCloudProgress(int lastScene) const {
+        UserProgress cloud;
+        cloud.PlayerId = "g1";
+        cloud.SetLastScene(lastScene);
+        test::SeedSnapshot(dir_.Path() / "cloud", "g1", Api::Serialize(cloud), 1000);
     }
     std::vector<std::string> ReportedAchievements(ServicesWorld& run) const {
         return run.Services().UnlockedAchievements();
@@ -63,13 +92,23 @@ class CloudSaveSceneTest : public ::testing::Test {
 TEST_F(CloudSaveSceneTest, WithoutACloudCopyTheDeviceProgressIsClaimedOrReplaced) {
     struct Case {
         const char* name;
-        std::string localPlayer;
-        bool progressKept;
+        std::string localPlayer;  // whose progress is in play
+        bool deviceHasG1;         // the device also holds g1's progress from an earlier sign-in
+        bool openFails;           // the snapshot fails to open instead of being missing
+        int lastScene;            // g1's afterwards
         const char* line;
     };
     const Case cases[] = {
-        {"unclaimed progress is claimed", "", true, "Default game state found. Claiming..."},
-        {"another player's progress is replaced", "other", false, "New save file requested..."},
+        {"unclaimed progress is claimed", "", false, false, 7,
+         "Default game state found. Claiming..."},
+        {"another player's progress is replaced", "other", false, false, 0,
+         "New save file requested..."},
+        {"g1's own progress on the device is taken, not the unclaimed one", "", true, false, 11,
+         "Progress of the player found on the device. Taking it..."},
+        {"g1's own progress on the device is taken, not a fresh one", "other", true, false, 11,
+         "Progress of the player found on the device. Taking it..."},
+        {"the same when the snapshot fails to open", "other", true, true, 11,
+         "Progress of the player found on the device. Taking it..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,16 +122,26 @@ TEST_F(CloudSaveSceneTest, WithoutACloudCopyTheDeviceProgressIsClaimedOrReplaced
         local.PlayerId = c.localPlayer;
         local.SetLastScene(7);
         local.Collectables = {{3}};
-        StoreOnDevice(settings, c.localPlayer, local);
+        UserProgress g1;
+        g1.PlayerId = "g1";
+        g1.SetLastScene(11);
+        g1.Collectables = {{5}, {6}};
+        if (c.deviceHasG1)
+            StoreOnDevice(settings, {{"g1", g1}, {c.localPlayer, local}});
+        else
+            StoreOnDevice(settings, c.localPlayer, local);
 
-        ServicesWorld run(Setup());
+        ServicesWorld::Setup setup = Setup();
+        if (c.openFails) setup.failures = {ServiceOperation::Open};
+        ServicesWorld run(setup);
         Settle(run);
         EXPECT_TRUE(log_.Contains(vg::log::Level::Error, "Opening snapshot failed: "));
         EXPECT_TRUE(log_.Contains(c.line));
         const GameState& state = run.State();
         EXPECT_EQ(state.GetPlayerId(), "g1");
-        EXPECT_EQ(state.GetLastScene(), c.progressKept ? 7 : 0);
-        EXPECT_EQ(state.GetCollectables().size(), c.progressKept ? 1u : 0u);
+        EXPECT_EQ(state.GetLastScene(), c.lastScene);
+        const std::size_t collected = c.lastScene == 11 ? 2u : c.lastScene == 7 ? 1u : 0u;
+        EXPECT_EQ(state.GetCollectables().size(), collected);
         EXPECT_EQ(state.GetLocalSettings(), settings) << "the settings stay";
 
         vg::Preferences onDisk(dir_.Path() / "device");
@@ -100,10 +149,12 @@ TEST_F(CloudSaveSceneTest, WithoutACloudCopyTheDeviceProgressIsClaimedOrReplaced
         EXPECT_EQ(onDisk.GetString("lastPlayerId"), "g1") << "saved at once";
         const auto saved = Api::Deserialize<UserProgress>(test::StoredProgressText(onDisk, "g1"));
         ASSERT_TRUE(saved.has_value());
-        EXPECT_EQ(saved->LastScene(), c.progressKept ? 7 : 0);
-        if (!c.progressKept) {
-            EXPECT_FALSE(test::StoredProgressText(onDisk, "other").empty())
-                << "the other player's progress stays on the device";
+        EXPECT_EQ(saved->LastScene(), c.lastScene);
+        if (c.localPlayer != "" || c.deviceHasG1) {
+            const auto other =
+                Api::Deserialize<UserProgress>(test::StoredProgressText(onDisk, c.localPlayer));
+            ASSERT_TRUE(other.has_value()) << "the progress that was in play stays on the device";
+            EXPECT_EQ(other->LastScene(), 7);
         }
     }
 }
@@ -160,8 +211,77 @@ TEST_F(CloudSaveSceneTest, AFreshDeviceTakesTheCloudCopyUnchanged) {
     EXPECT_TRUE(log_.Contains(vg::log::Level::Warning, "Local file is null..."));
     EXPECT_EQ(run.State().GetLastScene(), 9);
     EXPECT_EQ(run.State().GetGameRuns(), 30) << "the cloud copy is used unchanged";
-    // The player's id arrives after the sign-in handler, which then looks at the progress of the
-    // player saved last (the first frame's unclaimed one): no spinner.
+}
+
+TEST_F(CloudSaveSceneTest, TheSpinnerCoversTheDownloadForAPlayerTheDeviceHasNoProgressOf) {
+    struct Case {
+        const char* name;
+        bool deviceHasG1;
+        bool spinner;
+    };
+    for (const Case& c : {Case{"a player new to the device", false, true},
+                          Case{"a player the device knows", true, false}}) {
+        SCOPED_TRACE(c.name);
+        FreshCase();
+        // Another player saved last: the device has progress, just not necessarily g1's.
+        const UserProgress other = ProgressOf("other", 0);
+        if (c.deviceHasG1)
+            StoreOnDevice(LocalSettings(), {{"g1", ProgressOf("g1", 4)}, {"other", other}});
+        else
+            StoreOnDevice(LocalSettings(), "other", other);
+        SeedCloudProgress(9);
+
+        // The services' own order: the sign-in, then (a latency later) the player, then the
+        // snapshot.
+        ServicesWorld::Setup setup = Setup();
+        setup.latency = 0.5;
+        ServicesWorld run(setup);
+        CloudLoader& spinner = *run.Controller().GetCloudLoader();
+        bool shown = false;
+        bool shownBeforeThePlayer = false;
+        ASSERT_TRUE(run.FramesUntil(
+            [&] {
+                if (spinner.Object().ActiveInHierarchy()) {
+                    shown = true;
+                    if (!run.Mobile().PlayerId()) shownBeforeThePlayer = true;
+                }
+                return log_.Contains("Success! Game state loaded from cloud...");
+            },
+            60));
+        EXPECT_EQ(shown, c.spinner);
+        EXPECT_FALSE(shownBeforeThePlayer);
+        EXPECT_EQ(run.State().GetLastScene(), 9);
+        run.Frames(3);
+        EXPECT_FALSE(spinner.Object().ActiveInHierarchy()) << "hidden once the download is in";
+    }
+}
+
+TEST_F(CloudSaveSceneTest, WithoutThePlayersIdNoCloudProgressIsMergedIntoAnyones) {
+    StoreOnDevice(LocalSettings(), "other", ProgressOf("other", 2));
+    UserProgress cloud;
+    cloud.PlayerId = "g1";
+    cloud.SetLastScene(12);
+    cloud.Collectables = {{1}, {2}};
+    cloud.Achievements[5] = true;
+    test::SeedSnapshot(dir_.Path() / "cloud", "g1", Api::Serialize(cloud), 1000);
+
+    ServicesWorld::Setup setup = Setup();
+    setup.failures = {ServiceOperation::Player};
+    ServicesWorld run(setup);
+    ASSERT_TRUE(
+        run.FramesUntil([&] { return log_.Contains("Couldn't get the signed-in player"); }));
+    run.Frames(20);
+    EXPECT_FALSE(log_.Contains("Merging..."));
+    EXPECT_FALSE(log_.Contains("Success! Game state loaded from cloud..."));
+    const GameState& state = run.State();
+    EXPECT_EQ(state.GetPlayerId(), "other");
+    EXPECT_EQ(state.GetLastScene(), 2) << "g1's cloud progress is not the other player's";
+    EXPECT_TRUE(state.GetCollectables().empty());
+    EXPECT_FALSE(state.GetAchievements()[5]);
+    const auto stored =
+        Api::Deserialize<UserProgress>(test::StoredProgressText(run.Prefs(), "other"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->LastScene(), 2);
     EXPECT_FALSE(run.Controller().GetCloudLoader()->Object().ActiveInHierarchy());
 }
 
@@ -175,10 +295,7 @@ class KnownPlayerMobile : public MobileController {
 };
 
 TEST_F(CloudSaveSceneTest, TheSpinnerCoversTheDownloadForAPlayerNewToTheDeviceForTenSecondsAtMost) {
-    UserProgress cloud;
-    cloud.PlayerId = "g1";
-    cloud.SetLastScene(9);
-    test::SeedSnapshot(dir_.Path() / "cloud", "g1", Api::Serialize(cloud), 1000);
+    SeedCloudProgress(9);
     ServicesWorld::Setup setup = Setup();
     setup.latency = 15;
     ServicesWorld run(setup);
@@ -235,13 +352,8 @@ TEST_F(CloudSaveSceneTest, AnEmptyOrUnreadableSnapshotCountsAsMissing) {
     const char* contents[] = {"", "not a record", "{\"GameRuns\":true}", "null"};
     for (const char* text : contents) {
         SCOPED_TRACE(text);
-        fs::remove_all(dir_.Path());
-        fs::create_directories(dir_.Path());
-        log_.Clear();
-        UserProgress local;
-        local.PlayerId = "g1";
-        local.SetLastScene(4);
-        StoreOnDevice(LocalSettings(), "g1", local);
+        FreshCase();
+        StoreOnDevice(LocalSettings(), "g1", ProgressOf("g1", 4));
         test::SeedSnapshot(dir_.Path() / "cloud", "g1", text, 10);
 
         ServicesWorld run(Setup());

@@ -56,8 +56,11 @@ void LoadEscape(PuzzleWorld& run, int stage, unsigned seed) {
     localization->SetLanguage("English");
     run.World().SetService(localization);
     run.World().App().Seed(seed);
-    run.Load(test::GameScene("escape_stage" + std::to_string(stage) + ".json"), SceneList(),
-             18 + stage);
+    // Loaded before the world's first frame, as the program loads --scene: the same frames, the
+    // same fixed steps and the same draws as a scripted run of the program.
+    run.World().Scenes().SetSceneList(SceneList());
+    run.test::SceneWorld::Load(test::GameScene("escape_stage" + std::to_string(stage) + ".json"),
+                               18 + stage);
 }
 
 class EscapeSceneTest : public ::testing::Test {
@@ -439,7 +442,11 @@ std::string RecordKeys(unsigned seed, const std::function<EscapeGoal(const Gamel
     int consumed = 0;
     for (int frame = 1; frame <= 60 * 300; ++frame) {
         const Gameloop& loop = run.Get<Gameloop>("GAME MENAGER");
-        if (done(loop)) break;
+        if (done(loop)) {
+            // Up to the frame where it was done.
+            if (frame - 1 > consumed) script << "frames " << frame - 1 - consumed << "\n";
+            break;
+        }
         const int here = test::EscapeHeroTrack(run.World());
         const int target = test::EscapeTarget(run.World(), loop, goal(loop));
         if (target != here && test::EscapeHeroSettled(run.World())) {
@@ -453,6 +460,7 @@ std::string RecordKeys(unsigned seed, const std::function<EscapeGoal(const Gamel
         run.Frames(1);
     }
     EXPECT_TRUE(done(run.Get<Gameloop>("GAME MENAGER"))) << "the in-process run got there";
+
     return script.str();
 }
 

@@ -59,11 +59,24 @@ int EscapeTarget(vg::World& world, const Gameloop& loop, EscapeGoal goal) {
     std::array<bool, Gameloop::kTrackCount> danger{};
     for (int t : {tentacleTrack, hazardTrack})
         if (t >= 0) danger[static_cast<size_t>(t)] = true;
-    // The nearest clear track; on a tie, the one nearer the middle.
+    // Debris about to pass the hero's row closes its track to a swim across it.
+    const vg::SceneObject* hazard = loop.CurrentHazard();
+    const float hazardY = hazard ? hazard->GetTransform().Position().y : -100.0f;
+    const bool hazardNear = hazardTrack >= 0 && hazardY < heroY + 4.0f;
+    // So does a tentacle that waits to strike or strikes.
+    const bool tentacleUp =
+        tentacleTrack >= 0 && (loop.TentacleWaiting() || loop.TentacleStriking());
+    auto reachable = [&](int t) {
+        for (int step = std::min(t, here) + 1; step < std::max(t, here); ++step)
+            if ((hazardNear && step == hazardTrack) || (tentacleUp && step == tentacleTrack))
+                return false;
+        return true;
+    };
+    // The nearest clear track that can be reached; on a tie, the one nearer the middle.
     int best = here;
     int bestScore = 1 << 20;
     for (int t = 0; t < Gameloop::kTrackCount; ++t) {
-        if (danger[static_cast<size_t>(t)]) continue;
+        if (danger[static_cast<size_t>(t)] || !reachable(t)) continue;
         const int score = std::abs(t - here) * 10 + std::abs(t - Gameloop::kTrackCount / 2);
         if (score < bestScore) {
             bestScore = score;

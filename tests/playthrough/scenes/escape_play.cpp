@@ -50,7 +50,7 @@ void PlayFirstCopy(ChapterRun& run, ChapterProgress&) {
     ASSERT_TRUE(SwimUntil(run, EscapeGoal::Dodge, [&] {
         return Loop(run).CurrentTentacle() && Loop(run).TentacleWaiting();
     }));
-    ExpectRecognisable(run, "escape_tentacle", {"hero", "Tentacle"});
+    ExpectRecognisable(run, "escape_tentacle", {"hero", "Tentacle/Bubbles"});
     LoseAndRetry(
         run, kFirstCopy, [&] { return Loop(run).StartNextStage; }, EscapeGoal::MeetHazard,
         "escape_lost");
@@ -73,6 +73,8 @@ void PlayLastCopy(ChapterRun& run, ChapterProgress& progress) {
     EXPECT_EQ(Loop(run).Stage, 3);
     ASSERT_TRUE(SwimUntil(run, EscapeGoal::Dodge, [&] { return Loop(run).LevelComplete(); }));
     progress.achievements[static_cast<size_t>(Achievement::Diver)] = true;
+    run.Seconds(0.5f);
+    ExpectRecognisable(run, "escape_surfacing", {"hero"});
     ExpectHeard(run, {"escape/SwimUp"});
     ASSERT_TRUE(run.WaitForSceneAfter(kFirstCopy + 2));
     ASSERT_EQ(run.ActiveIndex(), kFirstCopy + 3) << "the scene after the escape";

@@ -27,6 +27,7 @@
 #include "game/puzzles/tentacle/gameloop.hpp"
 #include "game/puzzles/tentacle/mini_ui_controller.hpp"
 #include "game/puzzles/tentacle/player_detection.hpp"
+#include "game/ui/map_location.hpp"
 #include "game/ui/ui_controller.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
@@ -430,6 +431,23 @@ TEST_F(EscapeSceneTest, TheBackgroundResumesFromTheCheckpointOfItsStage) {
         EXPECT_GE(background.TimePassed(), c.from);
         EXPECT_LT(background.TimePassed(), c.from + 3.0f) << "resumed, not started over";
     }
+}
+
+// Leaving through the map stops the loop at once: no countdown, no spawn, no loss while the
+// next scene loads.
+TEST_F(EscapeSceneTest, LeavingThroughTheMapStopsTheLoop) {
+    Load(1);
+    run->Frames(2);
+    MapLocation* location = nullptr;
+    for (MapLocation* l : run->World().FindObjectsOfType<MapLocation>(true))
+        if (l->Id == 1) location = l;
+    ASSERT_NE(location, nullptr) << "the map was made with the scene";
+    location->OnPointerPressed();
+    EXPECT_FALSE(Loop().Enabled());
+    const float left = Loop().StageCountdownTimer;
+    run->Frames(10);
+    EXPECT_EQ(Loop().StageCountdownTimer, left);
+    EXPECT_EQ(SceneLoader::Instance()->LoadingScene(), 1);
 }
 
 // The escape played in-process with the arrow keys from the first copy, frame by frame as the

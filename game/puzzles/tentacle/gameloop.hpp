@@ -41,7 +41,8 @@ class Gameloop : public vg::Component, public PlayerLaneListener {
     float FallSpeed = 0;
     int FinalTentaclesAmount = 5;
     int FinalHazardsAmount = 5;
-    // Carried by the scene data; the routines read the first set (see the docs of the scene).
+    // Carried by the scene data but never read: the last stage moves as the first two do and
+    // differs from them only in its counts.
     float FinalToSurfaceSpeed = 0;
     float FinalAttackSpeed = 0;
     float FinalHidingSpeed = 0;

@@ -14,7 +14,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/scene_manager.hpp"
-#include "engine/physics2d/box_collider2d.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

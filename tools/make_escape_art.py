@@ -195,6 +195,8 @@ def sounds():
     tone("StageStart", 0.6, lambda t, p: 0.5 * math.sin(2 * math.pi * 880 * t) * math.exp(-5 * p))
     tone("SwimUp", 1.2, lambda t, p: 0.4 * math.sin(2 * math.pi * (440 * 2 ** (int(p * 4) / 4)) * t)
          * (1 - p))
+    tone("SwimStroke", 0.35, lambda t, p: 0.5 * smooth(int(t * 22050), 6) * math.sin(math.pi * p) +
+         0.2 * math.sin(2 * math.pi * (500 + 300 * p) * t) * (1 - p))
     tone("Underwater", 4.0, lambda t, p: 0.35 * smooth(int(t * 22050), 40) +
          0.1 * math.sin(2 * math.pi * 55 * t) * (0.5 + 0.5 * math.sin(2 * math.pi * 0.5 * t)))
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -93,6 +94,11 @@ class EscapeSceneTest : public ::testing::Test {
         const vg::ScreenRectF b = run->Get<vg::RectTransform>(path).ScreenBounds();
         run->TapScreen({b.x + b.width / 2, b.y + b.height / 2});
     }
+    // Steps until `done` holds (or `limit` frames ran); whether it holds.
+    bool Until(const std::function<bool()>& done, int limit) {
+        run->FramesUntil(done, limit);
+        return done();
+    }
     bool PanelShown() {
         vg::SceneObject* panel = run->Find("GAME MENAGER/MiniGameUI/RestartPanel");
         return panel && panel->ActiveInHierarchy();
@@ -162,16 +168,15 @@ TEST_F(EscapeSceneTest, EachStageSendsItsOwnKindAfterItsCountdown) {
 TEST_F(EscapeSceneTest, TentaclesAtTheEdgeAreClampedOntoTheEdgeTrack) {
     Load(1, 3);
     run->TapWorld({test::EscapeTrackX(0), -11.0f});
-    ASSERT_GT(run->FramesUntil(
-                  [&] {
-                      return test::EscapeHeroSettled(run->World()) &&
-                             test::EscapeHeroTrack(run->World()) == 0;
-                  },
-                  180),
-              0);
+    ASSERT_TRUE(Until(
+        [&] {
+            return test::EscapeHeroSettled(run->World()) &&
+                   test::EscapeHeroTrack(run->World()) == 0;
+        },
+        180));
     ASSERT_EQ(Loop().PlayerPos, 0);
     MakeHeroUntouchable();
-    ASSERT_GT(run->FramesUntil([&] { return Loop().StartStage; }, 600), 0);
+    ASSERT_TRUE(Until([&] { return Loop().StartStage; }, 600));
     std::vector<int> tracks;
     float count = 0;
     for (int frame = 0; frame < 60 * 60 && Loop().StartStage; ++frame) {
@@ -197,12 +202,11 @@ TEST_F(EscapeSceneTest, TentaclesAtTheEdgeAreClampedOntoTheEdgeTrack) {
 TEST_F(EscapeSceneTest, ATentacleWaitsAtItsPeekBeforeItStrikesThenWithdraws) {
     Load(1);
     MakeHeroUntouchable();
-    ASSERT_GT(run->FramesUntil([&] { return Loop().CurrentTentacle() != nullptr; }, 600), 0);
+    ASSERT_TRUE(Until([&] { return Loop().CurrentTentacle() != nullptr; }, 600));
     vg::Ref<vg::SceneObject> tentacle(Loop().CurrentTentacle());
     const glm::vec3 peek = Loop().TelegraphPos();
-    ASSERT_GT(run->FramesUntil(
-                  [&] { return !tentacle || tentacle->GetTransform().Position() == peek; }, 600),
-              0);
+    ASSERT_TRUE(
+        Until([&] { return !tentacle || tentacle->GetTransform().Position() == peek; }, 600));
     ASSERT_TRUE(tentacle);
     int waited = 0;
     while (tentacle && !Loop().TentacleStriking() && waited < 600) {
@@ -212,14 +216,13 @@ TEST_F(EscapeSceneTest, ATentacleWaitsAtItsPeekBeforeItStrikesThenWithdraws) {
     }
     EXPECT_NEAR(waited * test::kFrame, Loop().TelegraphTime, 2 * test::kFrame);
     float top = -100;
-    ASSERT_GT(run->FramesUntil(
-                  [&] {
-                      if (!tentacle) return true;
-                      top = std::max(top, tentacle->GetTransform().Position().y);
-                      return tentacle->GetTransform().Position() == Loop().HidePos();
-                  },
-                  600),
-              0);
+    ASSERT_TRUE(Until(
+        [&] {
+            if (!tentacle) return true;
+            top = std::max(top, tentacle->GetTransform().Position().y);
+            return tentacle->GetTransform().Position() == Loop().HidePos();
+        },
+        600));
     ASSERT_TRUE(tentacle);
     EXPECT_FALSE(Loop().TentacleHiding()) << "the next one may come";
     // It touches the strike point within the frame and turns back in the same frame.
@@ -264,6 +267,27 @@ TEST_F(EscapeSceneTest, ArrowKeysSwimOneTrackAndStopAtTheEdges) {
     }
 }
 
+// Every tap on a lane answers at once with a stroke, also on the lane the hero is already on,
+// and he swims there.
+TEST_F(EscapeSceneTest, ATapOnALaneSwimsThereWithAStroke) {
+    Load(1);
+    auto& stroke = run->Get<vg::AudioSource>("GAME MENAGER/SwimStrokeSound");
+    struct Case {
+        int track;
+        float x;
+    };
+    for (const Case c : {Case{2, 0.0f}, Case{4, 4.8f}}) {
+        SCOPED_TRACE(c.track);
+        run->Seconds(1.1f);  // the stroke before has ended, and the hero takes a tap again
+        ASSERT_FALSE(stroke.IsPlaying());
+        run->TapWorld({test::EscapeTrackX(c.track), -16.0f});
+        ASSERT_TRUE(Until([&] { return stroke.IsPlaying(); }, 120));
+        ASSERT_TRUE(Until([&] { return test::EscapeHeroSettled(run->World()); }, 120));
+        EXPECT_NEAR(Hero().GetTransform().Position().x, c.x, 1e-3f);
+        EXPECT_EQ(Loop().PlayerPos, c.track);
+    }
+}
+
 // The countdown shows the stage's caption and the seconds left in the player's language; the
 // one between stages starts again from its full length, the last one ends at exactly 0.
 TEST_F(EscapeSceneTest, CountdownsShowTheirSecondsAndRestartFromTheFullLength) {
@@ -279,7 +303,7 @@ TEST_F(EscapeSceneTest, CountdownsShowTheirSecondsAndRestartFromTheFullLength) {
     EXPECT_EQ(seconds.Content, "3");
     EXPECT_NE(caption.Content.find("Macki"), std::string::npos) << caption.Content;
     run->World().Service<vg::Localization>()->SetLanguage("English");
-    ASSERT_GT(run->FramesUntil([&] { return Loop().StartStage; }, 600), 0);
+    ASSERT_TRUE(Until([&] { return Loop().StartStage; }, 600));
     EXPECT_TRUE(seconds.Content.empty()) << "no number while the stage runs";
     EXPECT_FLOAT_EQ(Loop().StageCountdownTimer, full);
 
@@ -362,13 +386,12 @@ TEST_F(EscapeSceneTest, TheRestartPanelLoadsTheCopyOfTheLostStage) {
             ASSERT_NE(loader, nullptr);
             const int expected = std::string(button) == "Try Again Button" ? c.retry : 19;
             EXPECT_EQ(loader->LoadingScene(), expected);
-            ASSERT_GT(run->FramesUntil(
-                          [&] {
-                              return run->World().Scenes().ActiveSceneIndex() == expected &&
-                                     !loader->IsLoading();
-                          },
-                          60 * 10),
-                      0);
+            ASSERT_TRUE(Until(
+                [&] {
+                    return run->World().Scenes().ActiveSceneIndex() == expected &&
+                           !loader->IsLoading();
+                },
+                60 * 10));
             EXPECT_EQ(run->Get<Gameloop>("GAME MENAGER").Stage, expected - 18);
         }
     }
@@ -392,9 +415,7 @@ TEST_F(EscapeSceneTest, TheLastStageSurvivedSendsTheHeroUpAndFinishes) {
         run->Seconds(1);
         EXPECT_NEAR(Hero().GetTransform().Position().y - y, 2.0f, 0.05f) << "two units a second";
         EXPECT_FALSE(Hero().GetComponent<PathMover>()->Enabled());
-        ASSERT_GT(run->FramesUntil([&] { return run->World().Scenes().ActiveSceneIndex() == 22; },
-                                   60 * 10),
-                  0);
+        ASSERT_TRUE(Until([&] { return run->World().Scenes().ActiveSceneIndex() == 22; }, 60 * 10));
         const auto progress = test::SavedProgress(run->Prefs());
         ASSERT_TRUE(progress);
         EXPECT_EQ(progress->Achievements.at(static_cast<size_t>(Achievement::Diver)), grants);
@@ -419,13 +440,12 @@ TEST_F(EscapeSceneTest, TheBackgroundResumesFromTheCheckpointOfItsStage) {
     for (const Case c : {Case{21, third}, Case{20, second}, Case{19, 0.0f}}) {
         SCOPED_TRACE(c.index);
         SceneLoader::LoadLevel(c.index);
-        ASSERT_GT(run->FramesUntil(
-                      [&] {
-                          return run->World().Scenes().ActiveSceneIndex() == c.index &&
-                                 !SceneLoader::Instance()->IsLoading();
-                      },
-                      60 * 10),
-                  0);
+        ASSERT_TRUE(Until(
+            [&] {
+                return run->World().Scenes().ActiveSceneIndex() == c.index &&
+                       !SceneLoader::Instance()->IsLoading();
+            },
+            60 * 10));
         const auto& background = run->Get<BackgroundScrolling>("GAME MENAGER/Shaft");
         EXPECT_GE(background.TimePassed(), c.from);
         EXPECT_LT(background.TimePassed(), c.from + 3.0f) << "resumed, not started over";

@@ -397,6 +397,43 @@ TEST_F(EscapeSceneTest, TheRestartPanelLoadsTheCopyOfTheLostStage) {
     }
 }
 
+// Which copy "Try this stage again" loads, for every state the panel can be seen in; where
+// several rules hold, the first decides and only that one scene loads.
+TEST_F(EscapeSceneTest, TheRetryPicksOneCopyByTheStateOfTheRun) {
+    Load(1);
+    Loop().SetEnabled(false);  // the flags below stay as set
+    struct Case {
+        bool stage1, second, stage2, final, stage3, lost;
+        int scene;
+    };
+    const Case cases[] = {
+        {true, false, false, false, false, true, 19},
+        {false, true, false, false, false, true, 19},
+        {false, true, false, false, false, false, -1},
+        {false, false, true, false, false, true, 20},
+        {false, false, false, true, false, true, 20},
+        {false, false, false, true, false, false, -1},
+        {false, false, false, false, true, true, 21},
+        {false, false, false, false, true, false, -1},
+        {true, false, false, false, true, true, 19},
+        {false, false, true, false, true, true, 20},
+    };
+    for (const Case& c : cases) {
+        Gameloop& loop = Loop();
+        loop.StartStage = c.stage1;
+        loop.SecondCountdown = c.second;
+        loop.StartNextStage = c.stage2;
+        loop.FinalCountdown = c.final;
+        loop.StartFinalStage = c.stage3;
+        loop.Gameover = c.lost;
+        EXPECT_EQ(MiniUI_Controller::RestartScene(loop), c.scene)
+            << c.stage1 << c.second << c.stage2 << c.final << c.stage3 << c.lost;
+    }
+    Loop().StartStage = Loop().StartFinalStage = Loop().Gameover = true;
+    run->Get<MiniUI_Controller>("GAME MENAGER/MiniGameUI").RestartFromLast();
+    EXPECT_EQ(SceneLoader::Instance()->LoadingScene(), 19);
+}
+
 // Through the last stage untouched: the hero swims up, the finish leads to the scene after the
 // escape, and the diver is earned only where the scene grants it.
 TEST_F(EscapeSceneTest, TheLastStageSurvivedSendsTheHeroUpAndFinishes) {

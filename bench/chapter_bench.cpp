@@ -13,10 +13,13 @@
 #include "bench/game_data_dir.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/text/localization.hpp"
+#include "game/puzzles/tentacle/gameloop.hpp"
 
 namespace {
 
@@ -93,5 +96,40 @@ BENCHMARK(BM_ChapterSceneFrame)
     ->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})
     ->ArgNames({"scene", "draw"})
     ->Unit(benchmark::kMicrosecond);
+
+// The busiest moment of the tentacle escape (scene 21, its last stage: tentacles and debris at
+// once) with a tentacle peeking and a piece of debris falling on every one of the five tracks;
+// beside BM_ChapterSceneFrame/scene:5, the river. Arg: 1 to draw every frame at 1280x720.
+void BM_EscapeBusiestFrame(benchmark::State& state) {
+    Launch launch(21);
+    vg::World& world = *launch.world;
+    auto* loop = launch.ok ? world.FindObjectOfType<veldgrim::Gameloop>() : nullptr;
+    vg::SceneObject* hero = world.FindWithTag("Player");
+    if (!loop || !hero) {
+        state.SkipWithError("the escape did not load (is the data folder found?)");
+        return;
+    }
+    // Endless, and nothing ends it: the stage goes on for as long as the benchmark runs.
+    loop->FinalTentaclesAmount = loop->FinalHazardsAmount = 1 << 30;
+    if (auto* collider = hero->GetComponent<vg::Collider2D>()) collider->SetEnabled(false);
+    while (!loop->StartFinalStage)
+        world.Step(kFrame);
+    vg::Resources& resources = world.GetResources();
+    for (int track = 0; track < veldgrim::Gameloop::kTrackCount; ++track) {
+        const float x = -4.8f + 2.4f * static_cast<float>(track);
+        if (vg::SceneObject* t = resources.LoadTemplate(loop->TentaclePrefab))
+            world.Instantiate(*t).GetTransform().SetPosition({x, -20.0f, 0.0f});
+        if (vg::SceneObject* h = resources.LoadTemplate(loop->FallingHazardPrefab))
+            world.Instantiate(*h).GetTransform().SetPosition({x, -9.0f, 0.0f});
+    }
+    const bool draw = state.range(0) != 0;
+    vg::Renderer& renderer = vg::Renderer::Of(world);
+    world.Step(kFrame);
+    for (auto _ : state) {
+        world.Step(kFrame);
+        if (draw) benchmark::DoNotOptimize(renderer.Render());
+    }
+}
+BENCHMARK(BM_EscapeBusiestFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

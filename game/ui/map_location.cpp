@@ -6,6 +6,7 @@
 #include "engine/tween/object_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/puzzles/tentacle/gameloop.hpp"
 #include "game/ui/ui_fades.hpp"
 #include "game/ui/ui_links.hpp"
 
@@ -66,6 +67,8 @@ void MapLocation::OnPointerExited() {
 void MapLocation::OnPointerPressed() {
     if (!_CanBeClicked) return;
     _CanBeClicked = false;
+    // The escape's loop must not lose or finish the run while the next scene loads.
+    if (auto* loop = GetWorld().FindObjectOfType<Gameloop>()) loop->SetEnabled(false);
     UiLinks::FadeOutMusic();
     SceneLoader::LoadLevel(Id);
 }

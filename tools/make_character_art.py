@@ -237,6 +237,55 @@ def gate(open_):
     return image
 
 
+def bird(pose):
+    """A small black bird on a roof ridge; the pose turns its head (right, left, up, pecking)."""
+    image, d = canvas(32, 32)
+    d.ellipse([6, 12, 24, 26], fill=BLACK)
+    d.polygon([(6, 18), (0, 22), (8, 22)], fill=BLACK)  # tail
+    d.line([(13, 26), (12, 31)], fill=BRASS_DARK, width=1)
+    d.line([(18, 26), (19, 31)], fill=BRASS_DARK, width=1)
+    head = {0: (22, 10), 1: (18, 10), 2: (21, 6), 3: (25, 18), 4: (22, 10)}[pose]
+    d.ellipse([head[0] - 5, head[1] - 5, head[0] + 5, head[1] + 5], fill=BLACK)
+    beak = {0: 1, 1: -1, 2: 1, 3: 1, 4: 1}[pose]
+    bx = head[0] + 5 * beak
+    d.polygon([(bx, head[1] - 1), (bx + 4 * beak, head[1] + (3 if pose == 3 else 0)), (bx, head[1] + 2)], fill=BRASS)
+    d.point([(head[0] + 2 * beak, head[1] - 1)], fill=WHITE)
+    return image
+
+
+def dog(barking):
+    image, d = canvas(56, 44)
+    brown, dark = (150, 100, 60, 255), (90, 60, 30, 255)
+    d.ellipse([8, 16, 40, 40], fill=brown, outline=OUTLINE)  # body
+    d.rectangle([12, 34, 17, 43], fill=brown, outline=OUTLINE)
+    d.rectangle([30, 34, 35, 43], fill=brown, outline=OUTLINE)
+    d.line([(8, 24), (0, 14)], fill=brown, width=4)  # tail up
+    d.ellipse([32, 4, 54, 24], fill=brown, outline=OUTLINE)  # head
+    d.polygon([(34, 6), (36, 0), (41, 6)], fill=dark)  # ear
+    d.point([(46, 10), (47, 10)], fill=OUTLINE)
+    if barking:
+        d.polygon([(46, 17), (55, 15), (55, 22), (46, 21)], fill=(200, 60, 60, 255), outline=OUTLINE)
+        for r in (4, 8):
+            d.arc([50 - r, 2 - r, 54 + r, 6 + r], 300, 30, fill=OUTLINE, width=1)
+    else:
+        d.line([(46, 18), (53, 18)], fill=OUTLINE)
+    return image
+
+
+def bugs(pattern):
+    """A swarm of glowing bugs on the cave wall; each pattern places the swarm differently."""
+    image, d = canvas(64, 48)
+    spots = {0: [(10, 10), (30, 20), (50, 12), (22, 38), (44, 36)],
+             1: [(14, 20), (26, 8), (38, 26), (52, 30), (20, 40)],
+             2: [(8, 30), (24, 24), (36, 10), (48, 22), (56, 40)],
+             3: [(16, 12), (32, 30), (42, 16), (12, 40), (54, 8)],
+             4: [(20, 20), (28, 30), (36, 20), (44, 30), (52, 20)]}[pattern]
+    for x, y in spots:
+        d.ellipse([x - 6, y - 6, x + 6, y + 6], fill=(200, 255, 120, 110))
+        d.ellipse([x - 3, y - 3, x + 3, y + 3], fill=(230, 255, 160, 255))
+    return image
+
+
 def write_sprites():
     g = "guard"
     save(g, "idle", guard(), [0.5, 0])
@@ -255,12 +304,18 @@ def write_sprites():
     save(g, "TorchLit", torch(True), [0.5, 0])
     save(g, "CaveMouth", cave_mouth(True), [0.5, 0])
     save(g, "CaveMouthLit", cave_mouth(False), [0.5, 0])
+    for pose in range(5):
+        save(g, f"bird_{pose}", bird(pose), [0.5, 0])
+    save(g, "dog_sit", dog(False), [0.5, 0])
+    save(g, "dog_bark", dog(True), [0.5, 0])
     save(g, "Backdrop", backdrop((120, 180, 240), (220, 235, 250), GRASS, [(-60, 260, 70), (200, 300, 50), (440, 260, 80)]),
          [0.5, 0.5])
     s = "spiders"
     for pose in ("hang", "sneak", "jump", "dead"):
         save(s, f"Spider_{pose}", spider(pose), [0.5, 0])
     save(s, "Boulder", boulder(), [0.5, 0])
+    for pattern in range(5):
+        save(s, f"bugs_{pattern}", bugs(pattern), [0.5, 0.5])
     save(s, "Nest", nest(), [0.5, 0.5])
     save(s, "Meat", meat(False), [0.5, 0])
     save(s, "MeatPoisoned", meat(True), [0.5, 0])
@@ -281,6 +336,8 @@ SOUNDS = {
     "SpiderHissSound": {"layers": [noise(0.5, 0.0, 0.3, attack=0.05), chirp(3000, 2000, 0.4, "sine", 0.08)]},
     "SpiderJumpSound": {"layers": [chirp(200, 900, 0.12, "saw", 0.3), noise(0.15, 0.4, 0.35, at=0.08)]},
     "SpiderDieSound": {"layers": [chirp(900, 120, 0.8, "saw", 0.25, attack=0.01), noise(0.4, 0.6, 0.25)]},
+    "DogBarkSound": {"layers": [chirp(500, 300, 0.12, "saw", 0.35), noise(0.1, 0.5, 0.2),
+                                chirp(520, 300, 0.12, "saw", 0.35, at=0.25)]},
     "cave_ambience": {"length": 4.0,
                       "layers": [noise(4.0, 0.97, 0.25, attack=0.5, release=0.5)] +
                       hits(lambda t: tone(1800, 0.25, "sine", 0.1, at=t), [0.7, 2.3, 3.4])},

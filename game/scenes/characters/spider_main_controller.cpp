@@ -7,6 +7,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/scenes/characters/spider_man_script.hpp"
 #include "game/scenes/characters/spider_secondary_controller.hpp"
 
 namespace veldgrim {
@@ -68,6 +69,8 @@ void SpiderMainController::Die() {
     if (vg::SceneObject* factory = MeatFactory2.Get()) GetWorld().Destroy(*factory);
     for (const vg::Ref<SpiderSecondaryController>& ref : Spiders)
         if (SpiderSecondaryController* spider = ref.Get()) spider->Kill();
+    for (const vg::Ref<SpiderManScript>& ref : Lurkers)
+        if (SpiderManScript* lurker = ref.Get()) lurker->Die();
     if (auto* own = GetComponent<vg::Collider2D>()) own->SetEnabled(false);
     if (vg::Collider2D* gate = Gate.Get()) {
         gate->SetEnabled(true);
@@ -106,6 +109,7 @@ struct SpiderMainControllerDescription {
         t.Field("MeatFactory2", &S::MeatFactory2);
         t.Field("animtype", &S::animtype);
         t.Field("SpiderSFX", &S::SpiderSFX);
+        t.Field("Lurkers", &S::Lurkers);
         t.Field("_LastActiveSpider", &S::_LastActiveSpider);
         t.Field("_Volume", &S::_Volume);
         t.Field("_FadeOut", &S::_FadeOut);

@@ -15,6 +15,7 @@ class Collider2D;
 
 namespace veldgrim {
 
+class SpiderManScript;
 class SpiderSecondaryController;
 
 class SpiderMainController : public UsableItem {
@@ -32,6 +33,8 @@ class SpiderMainController : public UsableItem {
     vg::Ref<vg::SceneObject> MeatFactory2;
     std::string animtype;
     vg::Ref<vg::AudioSource> SpiderSFX;
+    // Spiders lurking elsewhere in the cave that the poison kills too.
+    std::vector<vg::Ref<SpiderManScript>> Lurkers;
 
     bool IsActive() const override { return true; }
     void Use() override;

@@ -59,6 +59,12 @@ void SpiderManScript::StopAttack() {
     timer = 0;
 }
 
+void SpiderManScript::Die() {
+    MovementEnabled = false;
+    Waits = Sneaks = Attacks = false;
+    if (vg::Animator* animator = _MyAnimator.Get()) animator->SetTrigger("Die");
+}
+
 void SpiderManScript::HitPlayer() {
     if (FinishScript* finish = _Finish.Get()) finish->RestartLevel();
     PlayerCharacter* hero = PlayerCharacter::Find(GetWorld());
@@ -100,6 +106,7 @@ struct SpiderManScriptDescription {
         t.Method("StopAttack", &S::StopAttack);
         t.Method("HitPlayer", &S::HitPlayer);
         t.Method("ChangeEdges", &S::ChangeEdges);
+        t.Method("Die", &S::Die);
     }
 };
 

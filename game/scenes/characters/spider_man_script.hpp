@@ -39,6 +39,8 @@ class SpiderManScript : public vg::Component {
     void StopAttack();
     void HitPlayer();
     void ChangeEdges(bool playerScared);
+    // Stops for good: it drops dead and never attacks again.
+    void Die();
 
     void Start() override;
     void Update() override;

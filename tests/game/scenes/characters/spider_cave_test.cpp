@@ -128,6 +128,7 @@ TEST_F(SpiderCaveTest, PoisonedBaitKillsEverySpiderAndOpensTheGate) {
         }
     }
     EXPECT_TRUE(run.Get<vg::Collider2D>("Gate").Enabled());
+    EXPECT_FALSE(Lurker().MovementEnabled) << "the spider over the ledge dies too";
     EXPECT_FALSE(run.Get<vg::Collider2D>("Meat Hook").Enabled());
     EXPECT_FALSE(run.Get<vg::Collider2D>("Bait Stone").Enabled());
     EXPECT_FALSE(run.Get<vg::Collider2D>("Nest").Enabled());
@@ -137,6 +138,7 @@ TEST_F(SpiderCaveTest, PoisonedBaitKillsEverySpiderAndOpensTheGate) {
 
     // The spiders' sound fades out to silence.
     ASSERT_TRUE(WaitFor([&] { return !run.Get<vg::AudioSource>("SpiderSFX").Enabled(); }, 6));
+    EXPECT_TRUE(run.Get<vg::Animator>("Ledge Spider/Body").GetCurrentState().IsName("Die"));
     WalkTo({2.0f, -2.5f});
     EXPECT_EQ(Shown(), std::vector<int>{0}) << "the dead lie where they fell; none comes out";
 

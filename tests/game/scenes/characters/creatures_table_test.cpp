@@ -9,14 +9,19 @@
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/characters/bird_spits.hpp"
 #include "game/scenes/characters/cate_starter.hpp"
 #include "game/scenes/characters/fish_eye_script.hpp"
+#include "game/scenes/characters/flies_eater.hpp"
+#include "game/scenes/characters/free_bird.hpp"
 #include "game/scenes/characters/get_water_chlopek.hpp"
+#include "game/scenes/characters/lady_free_script.hpp"
 #include "game/scenes/characters/meat_hundry_dog_script.hpp"
 #include "game/scenes/characters/random_animator_int.hpp"
+#include "game/scenes/characters/skeleton_fly_throw.hpp"
 #include "game/scenes/characters/spitting_bird.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "tests/support/scene_world.hpp"
@@ -164,6 +169,37 @@ const std::vector<Case>& Cases() {
              EXPECT_TRUE(w.Items().InInventory("Meat")) << "a second call eats nothing more";
              EXPECT_TRUE(w.Get<Edge>("Dog Way").IsActive);
              EXPECT_TRUE(w.Object("Bowl Meat").ActiveSelf());
+         }},
+        {"SkeletonFlyThrow throws a swarm, FliesEater eats it and stops the skeleton",
+         [](CreatureWorld& w) {
+             w.Get<SkeletonFlyThrow>("Skeleton").FliesThrow();
+             w.Frames(1);
+             ASSERT_NE(w.World().FindWithTag("Flies"), nullptr) << "a swarm flies";
+             w.Get<vg::AudioSource>("FliesSound").Play();
+             auto& eater = w.Get<FliesEater>("Flies Eater");
+             eater.EatFlies();
+             eater.SkeletonStopThrowing();
+             w.Frames(1);
+         },
+         [](CreatureWorld& w) {
+             EXPECT_EQ(w.World().FindWithTag("Flies"), nullptr) << "eaten";
+             EXPECT_FALSE(w.AnimatorOf("SkeletonTorso").GetBool("ThrowFlies"));
+             EXPECT_FALSE(w.Get<vg::AudioSource>("FliesSound").IsPlaying());
+         }},
+        {"FreeBird sends the tail off",
+         [](CreatureWorld& w) { w.Get<FreeBird>("Bird Freed").BirdToFreedom(); },
+         [](CreatureWorld& w) { EXPECT_TRUE(w.AnimatorOf("BirdTail").GetBool("Free")); }},
+        {"LadyFreeScript opens the crate once",
+         [](CreatureWorld& w) {
+             auto& lady = w.Get<LadyFreeScript>("Lady");
+             lady.FreedLady();
+             EXPECT_TRUE(w.Get<vg::Collider2D>("Crate").Enabled()) << "freed, the crate takes taps";
+             w.Get<vg::Collider2D>("Crate").SetEnabled(false);
+             lady.FreedLady();
+         },
+         [](CreatureWorld& w) {
+             EXPECT_FALSE(w.Get<vg::Collider2D>("Crate").Enabled())
+                 << "a second call changes nothing";
          }},
     };
     return cases;

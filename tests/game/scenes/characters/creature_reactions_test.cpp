@@ -1,0 +1,79 @@
+// Creatures the hero acts on, in a fixture scene with the hero and the in-game interface: what the
+// needed item changes, what a use does to the hero and the scene, and a reach that walks him away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/inventory/inventory_input.hpp"
+#include "game/scenes/characters/dead_men.hpp"
+#include "game/walking/path_mover.hpp"
+#include "tests/game/puzzles/puzzle_world.hpp"
+
+namespace veldgrim {
+namespace {
+
+using test::PuzzleWorld;
+
+class CreatureReactionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run.Load(test::FixturePath("characters", "scenes/reactions.json"));
+        run.Frames(2);
+    }
+    PathMover& Hero() { return run.Get<PathMover>("Player"); }
+    vg::Animator& HeroBody() {
+        return *run.Object("Player").GetComponentInChildren<vg::Animator>();
+    }
+    float HeroX() { return run.Object("Player").GetTransform().Position().x; }
+    void HoldOut(const std::string& item) {
+        Inventory& items = run.Get<Inventory>("UI");
+        items.AddItem(item);
+        run.Seconds(1.5f);
+        for (const ItemInstance& held : items.Items)
+            if (held.Def.Name == item) held.InvInput->SetSelect(true);
+        run.Frames(2);
+    }
+    // Taps and waits for the hero to stand still again, reporting the states his body went through.
+    bool TapAndSee(glm::vec2 at, const std::string& state) {
+        run.TapWorld(at);
+        bool seen = false;
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            run.Frames(1);
+            seen = seen || HeroBody().GetCurrentState().IsName(state);
+        }
+        return seen;
+    }
+
+    PuzzleWorld run;
+};
+
+TEST_F(CreatureReactionsTest, TheDeadManIsCutLooseOnlyWithTheSwordHeldOut) {
+    EXPECT_TRUE(TapAndSee({-3, 0.5f}, "WhatToDo")) << "without the sword the hero shrugs";
+    HoldOut("Sword");
+    EXPECT_TRUE(TapAndSee({-3, 0.5f}, "Cut"));
+    EXPECT_TRUE(run.Get<Inventory>("UI").InInventory("Sword")) << "the sword is kept";
+    run.Get<DeadMan1>("Dead Man").Floating();
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Dead Man").Enabled()) << "floating off, he takes no taps";
+}
+
+TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Key").Enabled());
+    run.TapWorld({1, 1});
+    ASSERT_LT(run.FramesUntil([&] { return run.Get<vg::Collider2D>("Key").Enabled(); }, 300), 300);
+}
+
+// The hero who walks into the medusa's reach is taken to the nearer safe point, and a tap on the
+// way does not turn him.
+TEST_F(CreatureReactionsTest, TheMedusasReachWalksTheHeroToSafety) {
+    run.TapWorld({6.5f, 0});
+    ASSERT_LT(run.FramesUntil([&] { return !Hero().CanInterruptMove(); }, 300), 300);
+    run.TapWorld({7.5f, 0});
+    ASSERT_LT(run.FramesUntil([&] { return Hero().Stopped(); }, 300), 300);
+    EXPECT_NEAR(HeroX(), 2.0f, 0.05f) << "at the west safe point, the nearer one";
+}
+
+}  // namespace
+}  // namespace veldgrim

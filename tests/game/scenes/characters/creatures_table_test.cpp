@@ -20,9 +20,13 @@
 #include "game/scenes/characters/get_water_chlopek.hpp"
 #include "game/scenes/characters/lady_free_script.hpp"
 #include "game/scenes/characters/meat_hundry_dog_script.hpp"
+#include "game/scenes/characters/monster_script.hpp"
 #include "game/scenes/characters/random_animator_int.hpp"
+#include "game/scenes/characters/rat_impaler_script.hpp"
 #include "game/scenes/characters/skeleton_fly_throw.hpp"
 #include "game/scenes/characters/spitting_bird.hpp"
+#include "game/scenes/characters/tentacle_script.hpp"
+#include "game/scenes/characters/witch_contraption_script.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "tests/support/scene_world.hpp"
 
@@ -200,6 +204,42 @@ const std::vector<Case>& Cases() {
          [](CreatureWorld& w) {
              EXPECT_FALSE(w.Get<vg::Collider2D>("Crate").Enabled())
                  << "a second call changes nothing";
+         }},
+        {"Monster eats what the dead men lost, sends the bird up and goes",
+         [](CreatureWorld& w) {
+             auto& monster = w.Get<Monster>("Water Monster");
+             monster.EatDeadManArm();
+             monster.EatDeadmanHead();
+             monster.BirdFly();
+             monster.KillMyself();
+             w.Frames(1);
+         },
+         [](CreatureWorld& w) {
+             EXPECT_EQ(w.Find("DeadManArm"), nullptr);
+             EXPECT_EQ(w.Find("DeadmanHead"), nullptr);
+             EXPECT_TRUE(w.AnimatorOf("Bird").GetBool("Fly1"));
+             EXPECT_EQ(w.Find("Water Monster"), nullptr);
+         }},
+        {"TentacleScript: dead tentacles break the shards and let the water in",
+         [](CreatureWorld& w) { w.Get<TentacleScript>("Tentacle Events").Ded(); },
+         [](CreatureWorld& w) {
+             EXPECT_TRUE(w.AnimatorOf("Shards").GetBool("Hit"));
+             EXPECT_TRUE(w.AnimatorOf("Tentacles").GetBool("Die"));
+             EXPECT_TRUE(w.AnimatorOf("Water").GetBool("Flood"));
+             EXPECT_FALSE(w.Object("TentacleSounds").ActiveSelf());
+         }},
+        {"RatImpalerScript impales the rat in the cat's sight",
+         [](CreatureWorld& w) { w.Get<RatImpalerScript>("Impaler").Impale(); },
+         [](CreatureWorld& w) {
+             EXPECT_TRUE(w.Get<vg::Collider2D>("CatChecker").Enabled());
+             EXPECT_TRUE(w.AnimatorOf("Cat").GetBool("RatImpaled"));
+             EXPECT_TRUE(w.AnimatorOf("Rat").GetBool("DesolateRat"));
+         }},
+        {"WitchContraptionScript sets the rat on and frees the broom",
+         [](CreatureWorld& w) { w.Get<WitchContraptionScript>("Witch").WtchreadyToEat(); },
+         [](CreatureWorld& w) {
+             EXPECT_TRUE(w.AnimatorOf("Rat").GetBool("Attack"));
+             EXPECT_TRUE(w.Get<vg::Collider2D>("Broom").Enabled());
          }},
     };
     return cases;

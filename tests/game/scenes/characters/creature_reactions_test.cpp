@@ -6,9 +6,12 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/characters/dead_men.hpp"
+#include "game/scenes/characters/masked_man.hpp"
+#include "game/scenes/characters/rat_script.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 
@@ -73,6 +76,39 @@ TEST_F(CreatureReactionsTest, TheMedusasReachWalksTheHeroToSafety) {
     run.TapWorld({7.5f, 0});
     ASSERT_LT(run.FramesUntil([&] { return Hero().Stopped(); }, 300), 300);
     EXPECT_NEAR(HeroX(), 2.0f, 0.05f) << "at the west safe point, the nearer one";
+}
+
+TEST_F(CreatureReactionsTest, TheRatIsImpaledWithTheBroomAndShownToTheCat) {
+    EXPECT_TRUE(TapAndSee({-1, 0.3f}, "WhatToDo")) << "without the broom the hero shrugs";
+    EXPECT_FALSE(run.Get<PlayerHasRat>("Rat On The Broom").IsActive());
+    HoldOut("Broom");
+    run.TapWorld({-1, 0.3f});
+    run.Seconds(3);
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Broom")) << "the broom is used up";
+    auto& held = run.Get<PlayerHasRat>("Rat On The Broom");
+    ASSERT_TRUE(held.IsActive()) << "the rat is caught";
+    held.Use();
+    EXPECT_TRUE(Hero().DisableInput) << "the hero stands while the cat acts";
+}
+
+TEST_F(CreatureReactionsTest, BothCoinsComeHalfASecondAfterTheReach) {
+    run.TapWorld({3, 1.5f});
+    ASSERT_LT(
+        run.FramesUntil([&] { return !run.Get<vg::Collider2D>("Coin Pouch").Enabled(); }, 300),
+        300);
+    Inventory& items = run.Get<Inventory>("UI");
+    EXPECT_FALSE(items.InInventory("CoinFennick"));
+    run.Seconds(0.6f);
+    EXPECT_TRUE(items.InInventory("CoinFennick"));
+    EXPECT_TRUE(items.InInventory("CoinChild"));
+    EXPECT_FALSE(run.Object("Coin Fennick").ActiveSelf());
+    EXPECT_FALSE(run.Object("Coin Child").ActiveSelf());
+}
+
+TEST_F(CreatureReactionsTest, TheFallenMaskLetsTheSwordBeTaken) {
+    EXPECT_FALSE(run.Get<ClickableItem>("MaskedManSword").IsActive);
+    run.Get<MaskedMan>("Masked Man").Maskfallen();
+    EXPECT_TRUE(run.Get<ClickableItem>("MaskedManSword").IsActive);
 }
 
 }  // namespace

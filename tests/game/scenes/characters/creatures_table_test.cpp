@@ -11,9 +11,12 @@
 #include "engine/core/ref.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/flow/river_finish.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/characters/bird_pieces_disabler.hpp"
 #include "game/scenes/characters/bird_spits.hpp"
 #include "game/scenes/characters/cate_starter.hpp"
+#include "game/scenes/characters/chlopek_lady_script.hpp"
 #include "game/scenes/characters/fish_eye_script.hpp"
 #include "game/scenes/characters/flies_eater.hpp"
 #include "game/scenes/characters/free_bird.hpp"
@@ -23,6 +26,7 @@
 #include "game/scenes/characters/monster_script.hpp"
 #include "game/scenes/characters/random_animator_int.hpp"
 #include "game/scenes/characters/rat_impaler_script.hpp"
+#include "game/scenes/characters/scary_fishcontainer.hpp"
 #include "game/scenes/characters/skeleton_fly_throw.hpp"
 #include "game/scenes/characters/spitting_bird.hpp"
 #include "game/scenes/characters/tentacle_script.hpp"
@@ -240,6 +244,40 @@ const std::vector<Case>& Cases() {
          [](CreatureWorld& w) {
              EXPECT_TRUE(w.AnimatorOf("Rat").GetBool("Attack"));
              EXPECT_TRUE(w.Get<vg::Collider2D>("Broom").Enabled());
+         }},
+        {"ScaryFishcontainer frees the fish, makes it swim and readies the floating finish",
+         [](CreatureWorld& w) {
+             auto& fish = w.Get<ScaryFishcontainer>("Fish Container");
+             fish.Free();
+             EXPECT_TRUE(w.AnimatorOf("AnimatorFish").GetBool("Free"));
+             fish.Swim();
+             fish.FishEnd();
+         },
+         [](CreatureWorld& w) {
+             EXPECT_TRUE(w.AnimatorOf("AnimatorFish").GetBool("Swim"));
+             EXPECT_TRUE(w.Get<FinishScriptFloat>("Floating Finish").fishready);
+         }},
+        {"ChlopekLadyScript goes to her place and comes to the front",
+         [](CreatureWorld& w) {
+             auto& lady = w.Get<ChlopekLadyScript>("Lady Walking");
+             lady.GoToPlace();
+             lady.EnableMyRenderers();
+         },
+         [](CreatureWorld& w) {
+             EXPECT_TRUE(w.AnimatorOf("Lady Walking").GetBool("Go"));
+             const auto& dress = w.Get<vg::SpriteRenderer>("Dress");
+             EXPECT_TRUE(dress.Enabled());
+             EXPECT_EQ(dress.SortingOrder, ChlopekLadyScript::kFrontOrder);
+         }},
+        {"BirdPiecesDisabler hides with the piece it copies",
+         [](CreatureWorld& w) {
+             w.Frames(1);
+             EXPECT_TRUE(w.Get<vg::SpriteRenderer>("Bird Wing Copy").Enabled());
+             w.Get<vg::SpriteRenderer>("Bird Wing").SetEnabled(false);
+             w.Frames(1);
+         },
+         [](CreatureWorld& w) {
+             EXPECT_FALSE(w.Get<vg::SpriteRenderer>("Bird Wing Copy").Enabled());
          }},
     };
     return cases;

@@ -62,6 +62,23 @@ TEST_F(CreatureReactionsTest, TheDeadManIsCutLooseOnlyWithTheSwordHeldOut) {
     EXPECT_FALSE(run.Get<vg::Collider2D>("Dead Man").Enabled()) << "floating off, he takes no taps";
 }
 
+// The needed item decides between a shrug and the use; the cut uses the sword up, the knife stays.
+TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
+    struct Case {
+        const char* item;
+        glm::vec2 at;
+        bool usedUp;
+    };
+    for (const Case& c : {Case{"Sword", {-5, 1.5f}, true}, Case{"Knife1", {4, 0.3f}, false}}) {
+        SCOPED_TRACE(c.item);
+        SetUp();
+        EXPECT_TRUE(TapAndSee(c.at, "WhatToDo")) << "without the item the hero shrugs";
+        HoldOut(c.item);
+        EXPECT_FALSE(TapAndSee(c.at, "WhatToDo"));
+        EXPECT_EQ(run.Get<Inventory>("UI").InInventory(c.item), !c.usedUp);
+    }
+}
+
 TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {
     EXPECT_FALSE(run.Get<vg::Collider2D>("Key").Enabled());
     run.TapWorld({1, 1});

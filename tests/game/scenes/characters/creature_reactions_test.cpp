@@ -9,6 +9,7 @@
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
+#include "game/scenes/characters/bug_script.hpp"
 #include "game/scenes/characters/dead_men.hpp"
 #include "game/scenes/characters/masked_man.hpp"
 #include "game/scenes/characters/rat_script.hpp"
@@ -77,6 +78,30 @@ TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
         EXPECT_FALSE(TapAndSee(c.at, "WhatToDo"));
         EXPECT_EQ(run.Get<Inventory>("UI").InInventory(c.item), !c.usedUp);
     }
+}
+
+// The destroyer aims the thrower at every bug at once and uses it up; a shot bug falls to its
+// floor.
+TEST_F(CreatureReactionsTest, TheBugsAreAimedAtTogetherAndFallWhenShot) {
+    auto& shooter = run.Get<ShootBugsScript>("Bug Shooter");
+    EXPECT_FALSE(run.Get<BugScript>("Bug Right").IsActive()) << "not in position";
+    HoldOut("CloudThrower");
+    EXPECT_TRUE(run.Get<BugScript>("Bug Left").IsActive());
+    run.TapWorld({-4.5f, 2.5f});
+    ASSERT_LT(run.FramesUntil([&] { return shooter.Listed().size() == 2; }, 300), 300);
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("CloudThrower"));
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Bug Swarm").Enabled());
+    EXPECT_GT(run.Object("Player").GetTransform().LocalScale().x, 0)
+        << "turned to the last bug's side";
+
+    auto& bug = run.Get<BugScript>("Bug Left");
+    bug.Shot();
+    run.Seconds(0.2f);
+    EXPECT_NEAR(run.Object("Bug Left").GetTransform().Position().y, 2.0f, 0.1f)
+        << "5 units a second";
+    run.Seconds(1);
+    EXPECT_FLOAT_EQ(run.Object("Bug Left").GetTransform().Position().y, -1.0f) << "on its floor";
+    EXPECT_FALSE(bug.Falling());
 }
 
 TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {

@@ -9,10 +9,14 @@
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
+#include "game/scenes/characters/bird_feeding.hpp"
 #include "game/scenes/characters/bug_script.hpp"
 #include "game/scenes/characters/dead_men.hpp"
 #include "game/scenes/characters/masked_man.hpp"
+#include "game/scenes/characters/random_animator_int.hpp"
 #include "game/scenes/characters/rat_script.hpp"
+#include "game/walking/graph/edge.hpp"
+#include "game/walking/hero/chlopek_throw_stuff.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 
@@ -102,6 +106,30 @@ TEST_F(CreatureReactionsTest, TheBugsAreAimedAtTogetherAndFallWhenShot) {
     run.Seconds(1);
     EXPECT_FLOAT_EQ(run.Object("Bug Left").GetTransform().Position().y, -1.0f) << "on its floor";
     EXPECT_FALSE(bug.Falling());
+}
+
+// Fish meat thrown at a head rests every head and tells the bird's body which head it feeds; the
+// last head fed opens the way below and the bird takes no more taps.
+TEST_F(CreatureReactionsTest, FeedingTheBirdsHeadsOpensTheWay) {
+    auto& body = run.Get<ClickBirdScript>("Bird");
+    EXPECT_FALSE(body.IsActive()) << "no head to feed yet";
+    run.Seconds(1.2f);  // the head has looked about
+    HoldOut("Fishmeat");
+    run.TapWorld({-2, 2.6f});
+    ASSERT_LT(
+        run.FramesUntil([&] { return !run.Get<Inventory>("UI").InInventory("Fishmeat"); }, 400),
+        400);
+    EXPECT_EQ(run.Object("Player").GetComponentInChildren<ChlopekThrowStuff>()->Target.Get(),
+              &run.Object("Head 1"));
+    EXPECT_EQ(body.CurrentHead.Get(), &run.Get<BirdFeed>("Head 1"));
+    EXPECT_EQ(run.Get<vg::Animator>("Head 1").GetInteger("AnimNumber"), BirdFeedHead::kRestPose);
+
+    HoldOut("Fishmeat");
+    EXPECT_TRUE(body.IsActive()) << "the body feeds the head it was told about";
+    run.TapWorld({2, 2.6f});
+    ASSERT_LT(run.FramesUntil([&] { return run.Get<Edge>("Edge5").IsActive; }, 400), 400);
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Bird").Enabled());
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Fishmeat"));
 }
 
 TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {

@@ -12,6 +12,7 @@
 #include "game/scenes/characters/bird_feeding.hpp"
 #include "game/scenes/characters/bug_script.hpp"
 #include "game/scenes/characters/dead_men.hpp"
+#include "game/scenes/characters/follow_bird.hpp"
 #include "game/scenes/characters/masked_man.hpp"
 #include "game/scenes/characters/random_animator_int.hpp"
 #include "game/scenes/characters/rat_script.hpp"
@@ -130,6 +131,17 @@ TEST_F(CreatureReactionsTest, FeedingTheBirdsHeadsOpensTheWay) {
     ASSERT_LT(run.FramesUntil([&] { return run.Get<Edge>("Edge5").IsActive; }, 400), 400);
     EXPECT_FALSE(run.Get<vg::Collider2D>("Bird").Enabled());
     EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Fishmeat"));
+}
+
+TEST_F(CreatureReactionsTest, OnceToldTheHeroFollowsTheBird) {
+    run.Seconds(1);
+    EXPECT_NEAR(HeroX(), -6.0f, 0.01f);
+    run.Get<FollowBird>("Bird Trail").FollowBirdy();
+    run.Seconds(1);
+    EXPECT_GT(HeroX(), -4.0f) << "on his way to the bird";
+    run.Object("Little Bird").GetTransform().SetPosition({-7.5f, 0, 0});
+    run.Seconds(3);
+    EXPECT_NEAR(HeroX(), -7.5f, 0.1f) << "he turned after it";
 }
 
 TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {

@@ -15,6 +15,7 @@
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/characters/bird_pieces_disabler.hpp"
 #include "game/scenes/characters/bird_spits.hpp"
+#include "game/scenes/characters/bony_bird.hpp"
 #include "game/scenes/characters/cate_starter.hpp"
 #include "game/scenes/characters/chlopek_lady_script.hpp"
 #include "game/scenes/characters/fish_eye_script.hpp"
@@ -278,6 +279,26 @@ const std::vector<Case>& Cases() {
          },
          [](CreatureWorld& w) {
              EXPECT_FALSE(w.Get<vg::SpriteRenderer>("Bird Wing Copy").Enabled());
+         }},
+        {"BonyBird flies once in play after a moment, and its hourglass is handled",
+         [](CreatureWorld& w) {
+             w.Seconds(4.8f);
+             EXPECT_FALSE(w.AnimatorOf("Bony Bird").GetBool("Fly"));
+             w.Seconds(0.3f);
+             EXPECT_TRUE(w.AnimatorOf("Bony Bird").GetBool("Fly"));
+             w.AnimatorOf("Bony Bird").ResetTrigger("Fly");
+             w.Seconds(15);
+             auto& bird = w.Get<BonyBird>("Bony Bird");
+             bird.ShrinkHourglass();
+             bird.PlaceHourglass();
+             bird.HideHourglass();
+         },
+         [](CreatureWorld& w) {
+             EXPECT_FALSE(w.AnimatorOf("Bony Bird").GetBool("Fly")) << "only once in play";
+             const auto& glass = w.Get<vg::SpriteRenderer>("Hourglass Top");
+             EXPECT_FALSE(glass.Enabled());
+             EXPECT_FLOAT_EQ(glass.GetTransform().LocalScale().x, BonyBird::kShrunk);
+             EXPECT_FLOAT_EQ(glass.GetTransform().Position().x, 3.0f);
          }},
     };
     return cases;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -142,6 +143,31 @@ TEST_F(CreatureReactionsTest, OnceToldTheHeroFollowsTheBird) {
     run.Object("Little Bird").GetTransform().SetPosition({-7.5f, 0, 0});
     run.Seconds(3);
     EXPECT_NEAR(HeroX(), -7.5f, 0.1f) << "he turned after it";
+}
+
+TEST_F(CreatureReactionsTest, TheBatSocketLightsTheAltarOnceEverythingIsInPlace) {
+    auto& socket = run.Get<vg::Collider2D>("Bat Socket");
+    run.Frames(2);
+    EXPECT_FALSE(socket.Enabled()) << "the candles are not in place yet";
+    run.Get<vg::SpriteRenderer>("Candle 1").SetEnabled(true);
+    run.Get<vg::SpriteRenderer>("Candle 2").SetEnabled(true);
+    run.Frames(2);
+    ASSERT_TRUE(socket.Enabled());
+    EXPECT_TRUE(TapAndSee({-7, 1.5f}, "WhatToDo")) << "without the blood the hero shrugs";
+
+    HoldOut("BatBlood");
+    run.TapWorld({-7, 1.5f});
+    ASSERT_LT(run.FramesUntil([&] { return !socket.Enabled(); }, 300), 300);
+    EXPECT_FALSE(run.Object("Bat Dust").ActiveSelf()) << "a second after the use";
+    run.Seconds(1.1f);
+    EXPECT_TRUE(run.Object("Bat Dust").ActiveSelf());
+    EXPECT_TRUE(run.Object("Candle Light 1").ActiveSelf());
+    EXPECT_TRUE(run.Object("Candle Light 2").ActiveSelf());
+    EXPECT_TRUE(run.Get<vg::Collider2D>("Book").Enabled());
+    EXPECT_TRUE(run.Object("Book Sparks").ActiveSelf());
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("BatBlood"));
+    run.Frames(2);
+    EXPECT_FALSE(socket.Enabled()) << "used once, it takes no more taps";
 }
 
 TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {

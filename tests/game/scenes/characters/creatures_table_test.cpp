@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/flow/river_finish.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/characters/bat_wings_pipes.hpp"
 #include "game/scenes/characters/bird_pieces_disabler.hpp"
 #include "game/scenes/characters/bird_spits.hpp"
 #include "game/scenes/characters/bony_bird.hpp"
@@ -299,6 +300,28 @@ const std::vector<Case>& Cases() {
              EXPECT_FALSE(glass.Enabled());
              EXPECT_FLOAT_EQ(glass.GetTransform().LocalScale().x, BonyBird::kShrunk);
              EXPECT_FLOAT_EQ(glass.GetTransform().Position().x, 3.0f);
+         }},
+        {"BatWingsPipes spits at its places in turn until stopped, the show at every second call",
+         [](CreatureWorld& w) {
+             w.Items().AddItem("BatWings");
+             auto& pipes = w.Get<BatWingsPipes>("Pipes");
+             pipes.SeriesOffSpits();
+             for (int spit = 0; spit < 3; ++spit)
+                 pipes.Spit();
+             pipes.SetTrigger();
+             EXPECT_FALSE(w.AnimatorOf("Stuff Show").GetBool("Appear"));
+             pipes.SetTrigger();
+             pipes.StopMyEffect();
+             pipes.Spit();
+         },
+         [](CreatureWorld& w) {
+             EXPECT_FALSE(w.Items().InInventory("BatWings"));
+             EXPECT_EQ(w.Object("Place 1").GetTransform().Children().size(), 2u)
+                 << "places in turn";
+             EXPECT_EQ(w.Object("Place 2").GetTransform().Children().size(), 1u);
+             EXPECT_EQ(w.Object("Place 3").GetTransform().Children().size(), 1u)
+                 << "nothing after the stop";
+             EXPECT_TRUE(w.AnimatorOf("Stuff Show").GetBool("Appear"));
          }},
     };
     return cases;

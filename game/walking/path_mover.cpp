@@ -61,7 +61,8 @@ void PathMover::Start() {
 }
 
 void PathMover::Update() {
-    if (!DisableInput) GatherInput();
+    // A character of the scene walks where its script sends it, never where the player taps.
+    if (!DisableInput && !NonPlayableCharacter) GatherInput();
     UpdateMovement();
 }
 

@@ -17,6 +17,7 @@
 #include "game/interaction/pickups/collectables.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_world.hpp"
+#include "tests/support/scene_list.hpp"
 
 namespace veldgrim {
 namespace {
@@ -109,14 +110,16 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     ASSERT_EQ(run.ActiveIndex(), 3);
 
     // The first placeholder of the list.
-    SceneLoader::LoadLevel(6);
+    const int placeholder = test::FirstPlaceholderScene();
+    ASSERT_GT(placeholder, 0);
+    SceneLoader::LoadLevel(placeholder);
     Settle();
-    ASSERT_EQ(run.ActiveIndex(), 6);
+    ASSERT_EQ(run.ActiveIndex(), placeholder);
     Press("Placeholder Canvas/Next Scene Button");
     run.FramesUntil([] { return SceneLoader::Instance()->IsLoading(); }, 200);
     Settle();
-    ASSERT_EQ(run.ActiveIndex(), 7);
-    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), 7);
+    ASSERT_EQ(run.ActiveIndex(), placeholder + 1);
+    EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), placeholder + 1);
 
     Press("Placeholder Canvas/Last Scene Button");
     Settle();

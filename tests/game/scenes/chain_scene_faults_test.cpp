@@ -14,6 +14,7 @@
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/scene_list.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
@@ -24,7 +25,6 @@ using test::ChapterRun;
 constexpr int kTower = 3;
 constexpr int kCrates = 4;
 constexpr int kRiver = 5;
-constexpr int kPlaceholder = 6;
 
 void LoadScene(ChapterRun& run, int index, glm::ivec2 screen = {1280, 720}) {
     run.World().App().SetScreenSize(screen);
@@ -163,7 +163,9 @@ TEST(ChainSceneFaults, TheRiverBankLiesUnderTheHerosWholeWalk) {
 TEST(ChainSceneFaults, ThePlaceholderPanelFramesItsButtons) {
     const test::ScratchDir dir("chain-faults");
     ChapterRun run(dir / "save");
-    ASSERT_NO_FATAL_FAILURE(LoadScene(run, kPlaceholder, {960, 720}));
+    const int placeholder = test::FirstPlaceholderScene();
+    ASSERT_GT(placeholder, 0);
+    ASSERT_NO_FATAL_FAILURE(LoadScene(run, placeholder, {960, 720}));
     const vg::Camera* camera = vg::Camera::Main(run.World());
     ASSERT_NE(camera, nullptr);
     const vg::Bounds panel = run.Get<vg::SpriteRenderer>("Not yet built").GetBounds();

@@ -1,0 +1,46 @@
+#include "game/scenes/characters/rat_script.hpp"
+
+#include "engine/core/fields.hpp"
+#include "engine/core/world.hpp"
+#include "game/interaction/inventory_access.hpp"
+#include "game/scenes/characters/named_triggers.hpp"
+#include "game/walking/hero/chlopek_use_item_with_animation.hpp"
+#include "game/walking/path_mover.hpp"
+
+namespace veldgrim {
+
+bool RatScript::IsActive() const { return InventoryAccess::HasItem(GetWorld(), kBroom); }
+
+void RatScript::Use() {
+    UsableItem::Use();
+    FireHeroTrigger("ImpaleRat");
+    if (veldgrim::PlayerHasRat* caught = PlayerHasRat.Get()) caught->RatCaught = true;
+    InventoryAccess::RemoveItem(GetWorld(), kBroom);
+}
+
+void RatScript::RatHasDied() { FireOnNamed(GetWorld(), "Cat", "RatImpaled"); }
+
+void PlayerHasRat::Use() {
+    UsableItem::Use();
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage())
+        usage->ItemToUse.Reset(GetWorld().Find("Cat"));
+    if (!AnimType.empty()) FireHeroTrigger(AnimType);
+    if (PathMover* mover = HeroMover()) mover->DisableInput = true;
+}
+
+VG_COMPONENT(RatScript, UsableItem) {
+    t.Field("PlayerHasRat", &RatScript::PlayerHasRat);
+    t.Field("GuardsGold", &RatScript::GuardsGold);
+    t.Method("Use", &RatScript::Use);
+    t.Method("RatGuards", &RatScript::RatGuards);
+    t.Method("RatNotGuards", &RatScript::RatNotGuards);
+    t.Method("RatHasDied", &RatScript::RatHasDied);
+}
+
+VG_COMPONENT(PlayerHasRat, UsableItem) {
+    t.Field("AnimType", &PlayerHasRat::AnimType);
+    t.Field("RatCaught", &PlayerHasRat::RatCaught);
+    t.Method("Use", &PlayerHasRat::Use);
+}
+
+}  // namespace veldgrim

@@ -1,0 +1,223 @@
+// Creatures the hero acts on, in a fixture scene with the hero and the in-game interface: what the
+// needed item changes, what a use does to the hero and the scene, and a reach that walks him away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/interaction/clickable_item.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/inventory/inventory_input.hpp"
+#include "game/scenes/characters/bird_feeding.hpp"
+#include "game/scenes/characters/bug_script.hpp"
+#include "game/scenes/characters/dead_men.hpp"
+#include "game/scenes/characters/follow_bird.hpp"
+#include "game/scenes/characters/masked_man.hpp"
+#include "game/scenes/characters/random_animator_int.hpp"
+#include "game/scenes/characters/rat_script.hpp"
+#include "game/walking/graph/edge.hpp"
+#include "game/walking/hero/chlopek_throw_stuff.hpp"
+#include "game/walking/path_mover.hpp"
+#include "tests/game/puzzles/puzzle_world.hpp"
+
+namespace veldgrim {
+namespace {
+
+using test::PuzzleWorld;
+
+class CreatureReactionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run.Load(test::FixturePath("characters", "scenes/reactions.json"));
+        run.Frames(2);
+    }
+    PathMover& Hero() { return run.Get<PathMover>("Player"); }
+    vg::Animator& HeroBody() {
+        return *run.Object("Player").GetComponentInChildren<vg::Animator>();
+    }
+    float HeroX() { return run.Object("Player").GetTransform().Position().x; }
+    void HoldOut(const std::string& item) {
+        Inventory& items = run.Get<Inventory>("UI");
+        items.AddItem(item);
+        run.Seconds(1.5f);
+        for (const ItemInstance& held : items.Items)
+            if (held.Def.Name == item) held.InvInput->SetSelect(true);
+        run.Frames(2);
+    }
+    // Taps and waits for the hero to stand still again, reporting the states his body went through.
+    bool TapAndSee(glm::vec2 at, const std::string& state) {
+        run.TapWorld(at);
+        bool seen = false;
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            run.Frames(1);
+            seen = seen || HeroBody().GetCurrentState().IsName(state);
+        }
+        return seen;
+    }
+
+    PuzzleWorld run;
+};
+
+TEST_F(CreatureReactionsTest, TheDeadManIsCutLooseOnlyWithTheSwordHeldOut) {
+    EXPECT_TRUE(TapAndSee({-3, 0.5f}, "WhatToDo")) << "without the sword the hero shrugs";
+    HoldOut("Sword");
+    EXPECT_TRUE(TapAndSee({-3, 0.5f}, "Cut"));
+    EXPECT_TRUE(run.Get<Inventory>("UI").InInventory("Sword")) << "the sword is kept";
+    run.Get<DeadMan1>("Dead Man").Floating();
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Dead Man").Enabled()) << "floating off, he takes no taps";
+}
+
+// The needed item decides between a shrug and the use; the cut uses the sword up, the knife stays.
+TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
+    struct Case {
+        const char* item;
+        glm::vec2 at;
+        bool usedUp;
+    };
+    for (const Case& c : {Case{"Sword", {-5, 1.5f}, true}, Case{"Knife1", {4, 0.3f}, false}}) {
+        SCOPED_TRACE(c.item);
+        SetUp();
+        EXPECT_TRUE(TapAndSee(c.at, "WhatToDo")) << "without the item the hero shrugs";
+        HoldOut(c.item);
+        EXPECT_FALSE(TapAndSee(c.at, "WhatToDo"));
+        EXPECT_EQ(run.Get<Inventory>("UI").InInventory(c.item), !c.usedUp);
+    }
+}
+
+// The destroyer aims the thrower at every bug at once and uses it up; a shot bug falls to its
+// floor.
+TEST_F(CreatureReactionsTest, TheBugsAreAimedAtTogetherAndFallWhenShot) {
+    auto& shooter = run.Get<ShootBugsScript>("Bug Shooter");
+    EXPECT_FALSE(run.Get<BugScript>("Bug Right").IsActive()) << "not in position";
+    HoldOut("CloudThrower");
+    EXPECT_TRUE(run.Get<BugScript>("Bug Left").IsActive());
+    run.TapWorld({-4.5f, 2.5f});
+    ASSERT_LT(run.FramesUntil([&] { return shooter.Listed().size() == 2; }, 300), 300);
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("CloudThrower"));
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Bug Swarm").Enabled());
+    EXPECT_GT(run.Object("Player").GetTransform().LocalScale().x, 0)
+        << "turned to the last bug's side";
+
+    auto& bug = run.Get<BugScript>("Bug Left");
+    bug.Shot();
+    run.Seconds(0.2f);
+    EXPECT_NEAR(run.Object("Bug Left").GetTransform().Position().y, 2.0f, 0.1f)
+        << "5 units a second";
+    run.Seconds(1);
+    EXPECT_FLOAT_EQ(run.Object("Bug Left").GetTransform().Position().y, -1.0f) << "on its floor";
+    EXPECT_FALSE(bug.Falling());
+}
+
+// Fish meat thrown at a head rests every head and tells the bird's body which head it feeds; the
+// last head fed opens the way below and the bird takes no more taps.
+TEST_F(CreatureReactionsTest, FeedingTheBirdsHeadsOpensTheWay) {
+    auto& body = run.Get<ClickBirdScript>("Bird");
+    EXPECT_FALSE(body.IsActive()) << "no head to feed yet";
+    run.Seconds(1.2f);  // the head has looked about
+    HoldOut("Fishmeat");
+    run.TapWorld({-2, 2.6f});
+    ASSERT_LT(
+        run.FramesUntil([&] { return !run.Get<Inventory>("UI").InInventory("Fishmeat"); }, 400),
+        400);
+    EXPECT_EQ(run.Object("Player").GetComponentInChildren<ChlopekThrowStuff>()->Target.Get(),
+              &run.Object("Head 1"));
+    EXPECT_EQ(body.CurrentHead.Get(), &run.Get<BirdFeed>("Head 1"));
+    EXPECT_EQ(run.Get<vg::Animator>("Head 1").GetInteger("AnimNumber"), BirdFeedHead::kRestPose);
+
+    HoldOut("Fishmeat");
+    EXPECT_TRUE(body.IsActive()) << "the body feeds the head it was told about";
+    run.TapWorld({2, 2.6f});
+    ASSERT_LT(run.FramesUntil([&] { return run.Get<Edge>("Edge5").IsActive; }, 400), 400);
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Bird").Enabled());
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Fishmeat"));
+}
+
+TEST_F(CreatureReactionsTest, OnceToldTheHeroFollowsTheBird) {
+    run.Seconds(1);
+    EXPECT_NEAR(HeroX(), -6.0f, 0.01f);
+    run.Get<FollowBird>("Bird Trail").FollowBirdy();
+    run.Seconds(1);
+    EXPECT_GT(HeroX(), -4.0f) << "on his way to the bird";
+    run.Object("Little Bird").GetTransform().SetPosition({-7.5f, 0, 0});
+    run.Seconds(3);
+    EXPECT_NEAR(HeroX(), -7.5f, 0.1f) << "he turned after it";
+}
+
+TEST_F(CreatureReactionsTest, TheBatSocketLightsTheAltarOnceEverythingIsInPlace) {
+    auto& socket = run.Get<vg::Collider2D>("Bat Socket");
+    run.Frames(2);
+    EXPECT_FALSE(socket.Enabled()) << "the candles are not in place yet";
+    run.Get<vg::SpriteRenderer>("Candle 1").SetEnabled(true);
+    run.Get<vg::SpriteRenderer>("Candle 2").SetEnabled(true);
+    run.Frames(2);
+    ASSERT_TRUE(socket.Enabled());
+    EXPECT_TRUE(TapAndSee({-7, 1.5f}, "WhatToDo")) << "without the blood the hero shrugs";
+
+    HoldOut("BatBlood");
+    run.TapWorld({-7, 1.5f});
+    ASSERT_LT(run.FramesUntil([&] { return !socket.Enabled(); }, 300), 300);
+    EXPECT_FALSE(run.Object("Bat Dust").ActiveSelf()) << "a second after the use";
+    run.Seconds(1.1f);
+    EXPECT_TRUE(run.Object("Bat Dust").ActiveSelf());
+    EXPECT_TRUE(run.Object("Candle Light 1").ActiveSelf());
+    EXPECT_TRUE(run.Object("Candle Light 2").ActiveSelf());
+    EXPECT_TRUE(run.Get<vg::Collider2D>("Book").Enabled());
+    EXPECT_TRUE(run.Object("Book Sparks").ActiveSelf());
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("BatBlood"));
+    run.Frames(2);
+    EXPECT_FALSE(socket.Enabled()) << "used once, it takes no more taps";
+}
+
+TEST_F(CreatureReactionsTest, PushingTheHangedManFreesTheKey) {
+    EXPECT_FALSE(run.Get<vg::Collider2D>("Key").Enabled());
+    run.TapWorld({1, 1});
+    ASSERT_LT(run.FramesUntil([&] { return run.Get<vg::Collider2D>("Key").Enabled(); }, 300), 300);
+}
+
+// The hero who walks into the medusa's reach is taken to the nearer safe point, and a tap on the
+// way does not turn him.
+TEST_F(CreatureReactionsTest, TheMedusasReachWalksTheHeroToSafety) {
+    run.TapWorld({6.5f, 0});
+    ASSERT_LT(run.FramesUntil([&] { return !Hero().CanInterruptMove(); }, 300), 300);
+    run.TapWorld({7.5f, 0});
+    ASSERT_LT(run.FramesUntil([&] { return Hero().Stopped(); }, 300), 300);
+    EXPECT_NEAR(HeroX(), 2.0f, 0.05f) << "at the west safe point, the nearer one";
+}
+
+TEST_F(CreatureReactionsTest, TheRatIsImpaledWithTheBroomAndShownToTheCat) {
+    EXPECT_TRUE(TapAndSee({-1, 0.3f}, "WhatToDo")) << "without the broom the hero shrugs";
+    EXPECT_FALSE(run.Get<PlayerHasRat>("Rat On The Broom").IsActive());
+    HoldOut("Broom");
+    run.TapWorld({-1, 0.3f});
+    run.Seconds(3);
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Broom")) << "the broom is used up";
+    auto& held = run.Get<PlayerHasRat>("Rat On The Broom");
+    ASSERT_TRUE(held.IsActive()) << "the rat is caught";
+    held.Use();
+    EXPECT_TRUE(Hero().DisableInput) << "the hero stands while the cat acts";
+}
+
+TEST_F(CreatureReactionsTest, BothCoinsComeHalfASecondAfterTheReach) {
+    run.TapWorld({3, 1.5f});
+    ASSERT_LT(
+        run.FramesUntil([&] { return !run.Get<vg::Collider2D>("Coin Pouch").Enabled(); }, 300),
+        300);
+    Inventory& items = run.Get<Inventory>("UI");
+    EXPECT_FALSE(items.InInventory("CoinFennick"));
+    run.Seconds(0.6f);
+    EXPECT_TRUE(items.InInventory("CoinFennick"));
+    EXPECT_TRUE(items.InInventory("CoinChild"));
+    EXPECT_FALSE(run.Object("Coin Fennick").ActiveSelf());
+    EXPECT_FALSE(run.Object("Coin Child").ActiveSelf());
+}
+
+TEST_F(CreatureReactionsTest, TheFallenMaskLetsTheSwordBeTaken) {
+    EXPECT_FALSE(run.Get<ClickableItem>("MaskedManSword").IsActive);
+    run.Get<MaskedMan>("Masked Man").Maskfallen();
+    EXPECT_TRUE(run.Get<ClickableItem>("MaskedManSword").IsActive);
+}
+
+}  // namespace
+}  // namespace veldgrim

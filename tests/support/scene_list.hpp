@@ -1,0 +1,9 @@
+#pragma once
+// What the shipped scene list holds, for tests that need a scene of a kind rather than an index
+// that changes as scenes are built.
+namespace veldgrim::test {
+
+// The first index of data/scenes.json that still loads the placeholder scene; -1 when none does.
+int FirstPlaceholderScene();
+
+}  // namespace veldgrim::test

@@ -1,33 +1,27 @@
 #include "game/scenes/characters/story_caption.hpp"
 
 #include "engine/core/fields.hpp"
-#include "engine/core/world.hpp"
-#include "engine/text/localization.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene_object.hpp"
+#include "game/ui/localized_text.hpp"
 
 namespace veldgrim {
 
-void StoryCaption::Show(const std::string& term) { Term = term; }
-
-void StoryCaption::LateUpdate() {
-    const vg::Localization* localization = GetWorld().Service<vg::Localization>();
-    vg::Text* text = GetComponent<vg::Text>();
-    if (!localization || !text) return;
-    if (Term == _ShownTerm && localization->CurrentLanguage() == _ShownLanguage) return;
-    text->SetContent(Term.empty() ? std::string() : localization->Translate(Term));
-    _ShownTerm = Term;
-    _ShownLanguage = localization->CurrentLanguage();
+void StoryCaption::Show(const std::string& term) {
+    Term = term;
+    LocalizedText* text = GetComponent<LocalizedText>();
+    if (!text) {
+        vg::log::Error("A story caption needs a LocalizedText beside it (" + Object().Path() + ")");
+        return;
+    }
+    if (text->Term == term) return;
+    text->Term = term;
+    text->Apply();
 }
 
-struct StoryCaptionDescription {
-    static void Describe(vg::TypeBuilder<StoryCaption>& t) {
-        t.Field("Term", &StoryCaption::Term);
-        t.Field("_ShownTerm", &StoryCaption::_ShownTerm);
-        t.Field("_ShownLanguage", &StoryCaption::_ShownLanguage);
-        t.Method("Show", &StoryCaption::Show);
-    }
-};
-
-VG_COMPONENT(StoryCaption, vg::Component) { StoryCaptionDescription::Describe(t); }
+VG_COMPONENT(StoryCaption, vg::Component) {
+    t.Field("Term", &StoryCaption::Term);
+    t.Method("Show", &StoryCaption::Show);
+}
 
 }  // namespace veldgrim

@@ -1,6 +1,7 @@
 #pragma once
-// A line of the story on the screen: the term shown is translated into the current language, and
-// again whenever the language changes.
+// A line of the story on the screen. It hands its term to the LocalizedText beside it, which
+// translates it into the current language (again whenever the language changes) and gives it the
+// font and size the language needs.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -13,12 +14,7 @@ class StoryCaption : public vg::Component {
 
     void Show(const std::string& term);
 
-    void LateUpdate() override;
-
-  private:
-    friend struct StoryCaptionDescription;
-    std::string _ShownTerm;
-    std::string _ShownLanguage;
+    void Start() override { Show(Term); }
 };
 
 }  // namespace veldgrim

@@ -27,11 +27,8 @@ namespace fs = std::filesystem;
 
 TEST(ChapterWindowPlaythrough, TheFirstSceneAnswersAClickAndADrag) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
-    std::string error;
-    vg::WindowSettings settings;
-    settings.size = {1280, 720};
-    auto backend = vg::SdlBackend::Open(settings, &error);
-    ASSERT_TRUE(backend) << error;
+    auto backend = test::OpenTestWindow();
+    ASSERT_TRUE(backend);
 
     const test::ScratchDir dir("playthrough-window");
     const fs::path save = dir / "save";

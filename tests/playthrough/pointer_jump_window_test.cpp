@@ -33,11 +33,8 @@ glm::vec2 Centre(const vg::SceneObject& o) {
 
 TEST(PointerJumpWindow, AClickWithAJumpGoesWhereItHappened) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
-    std::string error;
-    vg::WindowSettings settings;
-    settings.size = {1280, 720};
-    auto backend = vg::SdlBackend::Open(settings, &error);
-    ASSERT_TRUE(backend) << error;
+    auto backend = test::OpenTestWindow();
+    ASSERT_TRUE(backend);
 
     const test::ScratchDir dir("pointer-jump-window");
     test::ChapterRun run(dir / "save");

@@ -1,5 +1,7 @@
 #include "tests/playthrough/window_events.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.hpp"
@@ -24,6 +26,15 @@ void PushMotion(glm::vec2 at, bool held) {
     e.motion.y = static_cast<int>(at.y);
     e.motion.state = held ? SDL_BUTTON_LMASK : 0;
     SDL_PushEvent(&e);
+}
+
+std::unique_ptr<vg::SdlBackend> OpenTestWindow() {
+    std::string error;
+    vg::WindowSettings settings;
+    settings.size = {1280, 720};
+    auto backend = vg::SdlBackend::Open(settings, &error);
+    if (!backend) ADD_FAILURE() << "cannot open the window: " << error;
+    return backend;
 }
 
 void ShowInWindow(vg::SdlBackend& backend, vg::World& world) {

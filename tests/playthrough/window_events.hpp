@@ -4,6 +4,8 @@
 // world, step it and present what it drew.
 #include <SDL.h>
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/backend/sdl/sdl_backend.hpp"
@@ -15,6 +17,8 @@ void PushButton(Uint32 type, glm::vec2 at);
 // `held`: with the left button down (a drag).
 void PushMotion(glm::vec2 at, bool held);
 
+// A 1280x720 game window; nullptr with a failure naming why when it cannot open.
+std::unique_ptr<vg::SdlBackend> OpenTestWindow();
 // Sizes the world's screen to the window and draws every frame.
 void ShowInWindow(vg::SdlBackend& backend, vg::World& world);
 // Frames of the chapter's length; false (and a failure) once the window closed.

@@ -3,9 +3,6 @@
 // bytes gtest prints for a parameter it cannot print.
 #include <gtest/gtest.h>
 
-#include <glm/glm.hpp>
-
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -42,8 +39,3 @@ struct PrintedName {
 };
 
 }  // namespace veldgrim::test
-
-// Screen sizes and other integer pairs print as "1280x720", not as their bytes.
-namespace glm {
-inline void PrintTo(const ivec2& v, std::ostream* os) { *os << v.x << "x" << v.y; }
-}  // namespace glm

@@ -41,10 +41,18 @@ glm::vec2 Centre(const vg::SceneObject& o) {
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-class InventoryBarPages : public ::testing::TestWithParam<glm::ivec2> {};
+// A screen shape, printed as "1280x720" in the test's name.
+struct ScreenShape {
+    glm::ivec2 size;
+};
+void PrintTo(const ScreenShape& shape, std::ostream* os) {
+    *os << shape.size.x << "x" << shape.size.y;
+}
+
+class InventoryBarPages : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(InventoryBarPages, EveryIconStaysInsideTheBarAndIsReachableByTheArrows) {
-    InventoryScene scene("bar.json", GetParam());
+    InventoryScene scene("bar.json", GetParam().size);
     Inventory& inventory = scene.Inventory();
     // The fixture's pictures over again under new names.
     const std::vector<ItemDefinition> pictures = inventory.ItemDefinitions;
@@ -96,8 +104,8 @@ TEST_P(InventoryBarPages, EveryIconStaysInsideTheBarAndIsReachableByTheArrows) {
     // The arrows are drawn: the wooden tab of the picture (tools/make_item_sprites.py) shows at
     // the middle of each, dimmed on the arrow that has no page left to turn to.
     const vg::Surface& shot = vg::Renderer::Of(scene.World()).Render();
-    shot.SavePng(ShotsDir() / ("inventory_pages_" + std::to_string(GetParam().x) + "x" +
-                               std::to_string(GetParam().y) + ".png"));
+    shot.SavePng(ShotsDir() / ("inventory_pages_" + std::to_string(GetParam().size.x) + "x" +
+                               std::to_string(GetParam().size.y) + ".png"));
     const auto tab = [&](const vg::SceneObject& arrow) {
         const glm::vec2 at = Centre(arrow);
         return shot.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -119,8 +127,8 @@ TEST_P(InventoryBarPages, EveryIconStaysInsideTheBarAndIsReachableByTheArrows) {
 
 // 4:3, 16:9 and 2:1.
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, InventoryBarPages,
-                         ::testing::Values(glm::ivec2(960, 720), glm::ivec2(1280, 720),
-                                           glm::ivec2(1440, 720)),
+                         ::testing::Values(ScreenShape{{960, 720}}, ScreenShape{{1280, 720}},
+                                           ScreenShape{{1440, 720}}),
                          test::PrintedName{});
 
 }  // namespace

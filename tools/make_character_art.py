@@ -253,6 +253,24 @@ def bird(pose):
     return image
 
 
+def bony_bird(wings_up):
+    """The bony bird: a white skeleton of a bird, wing bones raised or lowered as it flaps."""
+    image, d = canvas(48, 32)
+    bone = (235, 230, 210, 255)
+    d.ellipse([16, 12, 30, 22], outline=bone, width=2)  # ribcage
+    for x in (20, 24, 28):
+        d.line([(x, 13), (x, 21)], fill=bone, width=1)
+    d.line([(16, 17), (6, 15)], fill=bone, width=2)  # tail bones
+    d.line([(6, 15), (2, 12)], fill=bone, width=1)
+    d.line([(6, 15), (2, 19)], fill=bone, width=1)
+    d.ellipse([30, 8, 40, 18], outline=bone, width=2)  # skull
+    d.point([(36, 12)], fill=BLACK)
+    d.polygon([(40, 12), (47, 14), (40, 16)], fill=bone)  # beak
+    tip = (12, 0) if wings_up else (12, 31)
+    d.line([(24, 14 if wings_up else 20), (18, 6 if wings_up else 26), tip], fill=bone, width=2)
+    return image
+
+
 def dog(barking):
     image, d = canvas(56, 44)
     brown, dark = (150, 100, 60, 255), (90, 60, 30, 255)
@@ -306,6 +324,8 @@ def write_sprites():
     save(g, "CaveMouthLit", cave_mouth(False), [0.5, 0])
     for pose in range(5):
         save(g, f"bird_{pose}", bird(pose), [0.5, 0])
+    save(g, "bony_bird_up", bony_bird(True), [0.5, 0.5])
+    save(g, "bony_bird_down", bony_bird(False), [0.5, 0.5])
     save(g, "dog_sit", dog(False), [0.5, 0])
     save(g, "dog_bark", dog(True), [0.5, 0])
     save(g, "Backdrop", backdrop((120, 180, 240), (220, 235, 250), GRASS, [(-60, 260, 70), (200, 300, 50), (440, 260, 80)]),

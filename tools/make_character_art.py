@@ -253,6 +253,52 @@ def bird(pose):
     return image
 
 
+def bony_bird(wings_up):
+    """The bony bird: a white skeleton of a bird, wing bones raised or lowered as it flaps."""
+    image, d = canvas(48, 32)
+    bone = (235, 230, 210, 255)
+    d.ellipse([16, 12, 30, 22], outline=bone, width=2)  # ribcage
+    for x in (20, 24, 28):
+        d.line([(x, 13), (x, 21)], fill=bone, width=1)
+    d.line([(16, 17), (6, 15)], fill=bone, width=2)  # tail bones
+    d.line([(6, 15), (2, 12)], fill=bone, width=1)
+    d.line([(6, 15), (2, 19)], fill=bone, width=1)
+    d.ellipse([30, 8, 40, 18], outline=bone, width=2)  # skull
+    d.point([(36, 12)], fill=BLACK)
+    d.polygon([(40, 12), (47, 14), (40, 16)], fill=bone)  # beak
+    tip = (12, 0) if wings_up else (12, 31)
+    d.line([(24, 14 if wings_up else 20), (18, 6 if wings_up else 26), tip], fill=bone, width=2)
+    return image
+
+
+def skeleton():
+    """An earlier traveller the spiders left: a skull and ribs slumped against the cave wall."""
+    image, d = canvas(44, 48)
+    bone = (225, 220, 200, 255)
+    d.ellipse([14, 0, 30, 16], fill=bone, outline=OUTLINE)  # skull
+    d.ellipse([17, 5, 21, 9], fill=BLACK)
+    d.ellipse([23, 5, 27, 9], fill=BLACK)
+    d.line([(22, 16), (22, 34)], fill=bone, width=3)  # spine
+    for y in (19, 23, 27):
+        d.arc([12, y - 4, 32, y + 6], 200, 340, fill=bone, width=2)  # ribs
+    d.line([(22, 20), (6, 30), (4, 40)], fill=bone, width=2)  # arm on the ground
+    d.line([(22, 34), (36, 40), (44, 47)], fill=bone, width=3)  # legs stretched out
+    d.line([(22, 34), (30, 44), (40, 47)], fill=bone, width=3)
+    return image
+
+
+def flies(beat):
+    """A little swarm of flies; the two beats shift the flies so the swarm seems to buzz."""
+    image, d = canvas(24, 20)
+    spots = [(4, 6), (12, 3), (19, 8), (8, 14), (16, 16)] if beat == 0 else \
+        [(5, 9), (11, 6), (18, 4), (10, 15), (19, 14)]
+    for x, y in spots:
+        d.ellipse([x - 2, y - 2, x + 2, y + 2], fill=BLACK)
+        d.line([(x - 3, y - 3), (x, y - 1)], fill=(200, 200, 220, 200))
+        d.line([(x + 3, y - 3), (x, y - 1)], fill=(200, 200, 220, 200))
+    return image
+
+
 def dog(barking):
     image, d = canvas(56, 44)
     brown, dark = (150, 100, 60, 255), (90, 60, 30, 255)
@@ -306,6 +352,8 @@ def write_sprites():
     save(g, "CaveMouthLit", cave_mouth(False), [0.5, 0])
     for pose in range(5):
         save(g, f"bird_{pose}", bird(pose), [0.5, 0])
+    save(g, "bony_bird_up", bony_bird(True), [0.5, 0.5])
+    save(g, "bony_bird_down", bony_bird(False), [0.5, 0.5])
     save(g, "dog_sit", dog(False), [0.5, 0])
     save(g, "dog_bark", dog(True), [0.5, 0])
     save(g, "Backdrop", backdrop((120, 180, 240), (220, 235, 250), GRASS, [(-60, 260, 70), (200, 300, 50), (440, 260, 80)]),
@@ -314,6 +362,9 @@ def write_sprites():
     for pose in ("hang", "sneak", "jump", "dead"):
         save(s, f"Spider_{pose}", spider(pose), [0.5, 0])
     save(s, "Boulder", boulder(), [0.5, 0])
+    save(s, "Skeleton", skeleton(), [0.5, 0])
+    for beat in range(2):
+        save(s, f"flies_{beat}", flies(beat), [0.5, 0.5])
     for pattern in range(5):
         save(s, f"bugs_{pattern}", bugs(pattern), [0.5, 0.5])
     save(s, "Nest", nest(), [0.5, 0.5])
@@ -338,6 +389,8 @@ SOUNDS = {
     "SpiderDieSound": {"layers": [chirp(900, 120, 0.8, "saw", 0.25, attack=0.01), noise(0.4, 0.6, 0.25)]},
     "DogBarkSound": {"layers": [chirp(500, 300, 0.12, "saw", 0.35), noise(0.1, 0.5, 0.2),
                                 chirp(520, 300, 0.12, "saw", 0.35, at=0.25)]},
+    "FliesSound": {"layers": [tone(210, 1.4, "saw", 0.05, attack=0.2, release=0.5),
+                              tone(223, 1.4, "saw", 0.04, attack=0.3, release=0.5)]},
     "cave_ambience": {"length": 4.0,
                       "layers": [noise(4.0, 0.97, 0.25, attack=0.5, release=0.5)] +
                       hits(lambda t: tone(1800, 0.25, "sine", 0.1, at=t), [0.7, 2.3, 3.4])},

@@ -3,6 +3,8 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/polygon_collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/interaction/inventory_access.hpp"
 #include "game/scenes/characters/random_animator_int.hpp"
 #include "game/walking/graph/edge.hpp"
@@ -18,6 +20,18 @@ void BirdFeedHead::ThrowMeat() {
         if (ChlopekThrowStuff* thrower = hero->Throw()) thrower->Target.Reset(&Object());
     FireHeroTrigger("Throw");
     InventoryAccess::RemoveItem(GetWorld(), kFishmeat);
+}
+
+void BirdFeed::Awake() {
+    for (vg::SpriteRenderer* sprite : Object().GetComponentsInChildren<vg::SpriteRenderer>(true)) {
+        vg::SceneObject& piece = sprite->Object();
+        if (&piece == &Object() || piece.GetComponent<vg::PolygonCollider2D>()) continue;
+        auto* area = piece.AddComponent<vg::PolygonCollider2D>();
+        const glm::vec2 low = sprite->LocalMin();
+        const glm::vec2 high = sprite->LocalMax();
+        area->Points = {low, {high.x, low.y}, high, {low.x, high.y}};
+        area->IsTrigger = true;
+    }
 }
 
 void BirdFeed::Use() {

@@ -21,6 +21,9 @@ class BirdFeedHead : public UsableItem {
 
 class BirdFeed : public BirdFeedHead {
   public:
+    // Every sprite below the head takes taps: each gets a trigger outline of its rectangle unless
+    // it already has one.
+    void Awake() override;
     // Also tells the bird this is the head to use and rests every head.
     void Use() override;
 };

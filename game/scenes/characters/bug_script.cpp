@@ -7,6 +7,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/audio/ambient_sound_control.hpp"
 #include "game/audio/audio_controller.hpp"
 #include "game/interaction/inventory_access.hpp"
 #include "game/walking/path_mover.hpp"
@@ -31,7 +32,12 @@ void BugScript::Use() {
     if (ShootBugsScript* shooter = Shooter(GetWorld())) shooter->AddBug(*this);
 }
 
-void BugScript::Shot() { _Falling = true; }
+void BugScript::Shot() {
+    _Falling = true;
+    // A shot bug no longer buzzes: the ambience stops once the last one is down.
+    if (auto* ambience = GetWorld().FindObjectOfType<AmbientSoundControl>())
+        ambience->RemoveMe(&Object());
+}
 
 void BugScript::Update() {
     if (!_Falling) return;

@@ -14,7 +14,7 @@ void PlayGuardPost(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "guard_post",
                        {"hero", "Guard", "Bell", "Tinder", "Torch", "Roof Bird", "Dog",
-                        "UI/Story Caption", "UI/InventoryBar"});
+                        "Bony Bird Perch/Bony Bird", "UI/Story Caption", "UI/InventoryBar"});
     auto& guard = run.Get<GuardScript>("Guard");
     using States = GuardScript::States;
     const auto state = [&](States s) { return [&guard, s] { return guard.CurrentState == s; }; };

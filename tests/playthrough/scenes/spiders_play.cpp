@@ -16,7 +16,7 @@ void PlaySpiderCave(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "spider_cave",
                        {"hero", "Nest", "Meat Hook", "Poison", "Gate", "Spider 0", "Glow Bugs",
-                        "UI/Story Caption"});
+                        "Cave Skeleton", "UI/Story Caption"});
     ASSERT_TRUE(Take(run, {-1.8f, -0.9f}, "Meat"));
 
     // Up to the ledge only just after the spider above it climbed back.

@@ -5,13 +5,17 @@
 #include <string>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/polygon_collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/characters/bird_feeding.hpp"
+#include "game/scenes/characters/birds_to_throw_at_script.hpp"
 #include "game/scenes/characters/bug_script.hpp"
+#include "game/scenes/characters/chlopek_bones_sharpen_script.hpp"
 #include "game/scenes/characters/dead_men.hpp"
 #include "game/scenes/characters/follow_bird.hpp"
 #include "game/scenes/characters/masked_man.hpp"
@@ -108,6 +112,10 @@ TEST_F(CreatureReactionsTest, TheBugsAreAimedAtTogetherAndFallWhenShot) {
     run.Seconds(1);
     EXPECT_FLOAT_EQ(run.Object("Bug Left").GetTransform().Position().y, -1.0f) << "on its floor";
     EXPECT_FALSE(bug.Falling());
+    EXPECT_TRUE(run.Get<vg::AudioSource>("Bug Hum").Enabled()) << "the other bug still hums";
+    run.Get<BugScript>("Bug Right").Shot();
+    run.Frames(2);
+    EXPECT_FALSE(run.Get<vg::AudioSource>("Bug Hum").Enabled()) << "the last bug down goes quiet";
 }
 
 // Fish meat thrown at a head rests every head and tells the bird's body which head it feeds; the
@@ -132,6 +140,79 @@ TEST_F(CreatureReactionsTest, FeedingTheBirdsHeadsOpensTheWay) {
     ASSERT_LT(run.FramesUntil([&] { return run.Get<Edge>("Edge5").IsActive; }, 400), 400);
     EXPECT_FALSE(run.Get<vg::Collider2D>("Bird").Enabled());
     EXPECT_FALSE(run.Get<Inventory>("UI").InInventory("Fishmeat"));
+}
+
+// Every sprite of a head takes taps through an outline of its own, made once.
+TEST_F(CreatureReactionsTest, EveryPieceOfAHeadTakesTaps) {
+    for (const char* piece : {"Head 1/Head 1 Beak", "Head 1/Head 1 Crest"}) {
+        SCOPED_TRACE(piece);
+        const auto areas = run.Object(piece).GetComponents<vg::PolygonCollider2D>();
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_TRUE(areas[0]->IsTrigger);
+        EXPECT_EQ(areas[0]->Points.size(), 4u);
+        EXPECT_GT(areas[0]->Points[2].x - areas[0]->Points[0].x, 0) << "the sprite's width";
+    }
+    EXPECT_EQ(run.Object("Head 1").GetComponent<vg::PolygonCollider2D>(), nullptr)
+        << "the head keeps its own area";
+}
+
+TEST_F(CreatureReactionsTest, TheBirdsOnTheWallTakeOneStick) {
+    auto& birds = run.Get<BirdsToThrowAtScript>("Wall Birds");
+    EXPECT_FALSE(birds.IsActive()) << "nothing held";
+    HoldOut(BirdsToThrowAtScript::kStick);
+    ASSERT_TRUE(birds.IsActive());
+    birds.Use();
+    EXPECT_LT(run.FramesUntil([&] { return HeroBody().GetCurrentState().IsName("Throw"); }, 10), 10)
+        << "the hero has a throw of his own";
+    EXPECT_FALSE(run.Get<Inventory>("UI").InInventory(BirdsToThrowAtScript::kStick));
+    HoldOut(BirdsToThrowAtScript::kStick);
+    EXPECT_FALSE(birds.IsActive()) << "thrown once";
+}
+
+// Bones are sharpened two a grind; each two sharpened turn the next pile by the stone, and a
+// grind without a bone in hand counts but turns no pile until the next grind catches up.
+TEST_F(CreatureReactionsTest, GrindingSharpensTwoBonesAndTurnsAPileForEveryTwo) {
+    auto& stone = run.Get<ChlopekBonesSharpenScript>("Grindstone");
+    Inventory& items = run.Get<Inventory>("UI");
+    auto sharp = [&](int pile) {
+        const std::string n = std::to_string(pile);
+        const bool blunt = run.Get<vg::Animator>("Bones " + n).GetBool("Apparent");
+        const bool sharpened = run.Get<vg::Animator>("SharpBones " + n).GetBool("Apparent");
+        EXPECT_NE(blunt, sharpened) << "pile " << n << " shows one of its two looks";
+        return sharpened;
+    };
+    for (const char* pile : {"SharpBones 1", "SharpBones 2", "SharpBones 3"})
+        run.Get<vg::Animator>(pile).SetBool("Apparent", false);
+
+    items.AddItem("Bone");
+    items.AddItem("Bone");
+    HoldOut("Bone");
+    stone.BonesSharpen();
+    EXPECT_EQ(stone.bonessharpen, 2) << "two at most a grind";
+    EXPECT_EQ(items.GetItemsQuantity("Bone"), 1);
+    EXPECT_EQ(items.GetItemsQuantity("SharpBone"), 2);
+    EXPECT_TRUE(sharp(1));
+    EXPECT_FALSE(sharp(2));
+
+    items.UnselectInventory();
+    items.AddItem("Bone");
+    stone.BonesSharpen();
+    EXPECT_EQ(stone.bonessharpen, 4);
+    EXPECT_FALSE(sharp(2)) << "no bone in hand, no pile turns";
+
+    HoldOut("Bone");
+    HoldOut("Bone");
+    stone.BonesSharpen();
+    EXPECT_EQ(stone.bonessharpen, 6);
+    EXPECT_TRUE(sharp(2)) << "caught up";
+    EXPECT_TRUE(sharp(3));
+    EXPECT_FALSE(items.InInventory("Bone"));
+    EXPECT_EQ(items.GetItemsQuantity("SharpBone"), 6);
+
+    stone.BonesSharpen();
+    EXPECT_EQ(stone.bonessharpen, 6) << "nothing left to sharpen";
+    stone.AppearMisc();
+    EXPECT_TRUE(run.Object("Sharpened Spear").ActiveSelf());
 }
 
 TEST_F(CreatureReactionsTest, OnceToldTheHeroFollowsTheBird) {

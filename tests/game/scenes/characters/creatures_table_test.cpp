@@ -14,9 +14,12 @@
 #include "game/flow/river_finish.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/characters/bat_wings_pipes.hpp"
+#include "game/scenes/characters/bird_collider.hpp"
 #include "game/scenes/characters/bird_pieces_disabler.hpp"
 #include "game/scenes/characters/bird_spits.hpp"
+#include "game/scenes/characters/birds_to_throw_at_script.hpp"
 #include "game/scenes/characters/bony_bird.hpp"
+#include "game/scenes/characters/cage_traps_cannibal.hpp"
 #include "game/scenes/characters/cate_starter.hpp"
 #include "game/scenes/characters/chlopek_lady_script.hpp"
 #include "game/scenes/characters/fish_eye_script.hpp"
@@ -34,6 +37,7 @@
 #include "game/scenes/characters/tentacle_script.hpp"
 #include "game/scenes/characters/witch_contraption_script.hpp"
 #include "game/walking/graph/edge.hpp"
+#include "tests/game/scenes/characters/message_recorder.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace veldgrim {
@@ -58,7 +62,12 @@ class CreatureWorld : public SceneWorld {
     vg::Animator& AnimatorOf(const std::string& name) { return Get<vg::Animator>(name); }
     void PutFeet(glm::vec2 at) { Object("PlayerCollider").GetTransform().SetPosition({at, 0}); }
     Inventory& Items() { return Get<Inventory>("UI"); }
+    std::vector<std::string> Heard(const std::string& name) {
+        return Get<test::MessageRecorder>(name).Heard;
+    }
 };
+
+using Heard = std::vector<std::string>;
 
 struct Case {
     const char* member;
@@ -323,6 +332,40 @@ const std::vector<Case>& Cases() {
                  << "nothing after the stop";
              EXPECT_TRUE(w.AnimatorOf("Stuff Show").GetBool("Appear"));
          }},
+        {"BirdCollider readies the child the first time the hero passes under the perch",
+         [](CreatureWorld& w) {
+             w.PutFeet({40, 0});
+             w.Frames(3);
+             w.Get<vg::Collider2D>("Child").SetEnabled(false);
+             w.PutFeet({-20, 0});
+             w.Frames(3);
+             w.PutFeet({40, 0});
+             w.Frames(3);
+         },
+         [](CreatureWorld& w) {
+             EXPECT_EQ(w.Heard("Child"), Heard{"ready"}) << "only the first entry counts";
+             EXPECT_FALSE(w.Get<vg::Collider2D>("Child").Enabled());
+         }},
+        {"BirdsToThrowAtScript uses the stick up; the feather falls and the child fetches it",
+         [](CreatureWorld& w) {
+             w.Items().AddItem("ChildObjectToCarry");
+             w.Items().AddItem("ChildObjectToCarry");
+             auto& birds = w.Get<BirdsToThrowAtScript>("Wall Birds");
+             birds.Use();
+             birds.FeatherDown();
+             birds.ChildPickUp();
+         },
+         [](CreatureWorld& w) {
+             EXPECT_EQ(w.Items().GetItemsQuantity("ChildObjectToCarry"), 1);
+             EXPECT_FALSE(w.Object("Feather Air").ActiveSelf());
+             EXPECT_TRUE(w.Object("Feather Ground").ActiveSelf());
+             EXPECT_FALSE(w.Object("Basket Empty").ActiveSelf());
+             EXPECT_TRUE(w.Object("Basket Full").ActiveSelf());
+             EXPECT_EQ(w.Heard("Child"), (Heard{"station 4", "pick up", "station 5"}));
+         }},
+        {"CageTrapsCannibal tells the chase the trap is down",
+         [](CreatureWorld& w) { w.Get<CageTrapsCannibal>("Cage").TrapGoesDown(); },
+         [](CreatureWorld& w) { EXPECT_EQ(w.Heard("Chase"), Heard{"trap down"}); }},
     };
     return cases;
 }

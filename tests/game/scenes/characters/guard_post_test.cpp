@@ -223,5 +223,16 @@ TEST_F(GuardPostTest, AWalkDuringRootMotionWaitsForItsEnd) {
     EXPECT_LT(GuardAt().x, kPostX - 0.5f) << "on his way to the bell";
 }
 
+// The bony bird on the bell frame takes off once, a moment in, and flies off the post for good.
+TEST_F(GuardPostTest, TheBonyBirdFliesOffOnce) {
+    const vg::Transform& bird = run.Object("Bony Bird Perch/Bony Bird").GetTransform();
+    run.Seconds(4.5f);
+    EXPECT_FLOAT_EQ(bird.LocalPosition().x, 0) << "still perched";
+    run.Seconds(6);
+    EXPECT_GT(bird.LocalPosition().x, 15) << "flown across the sky";
+    run.Seconds(20);
+    EXPECT_GT(bird.LocalPosition().x, 15) << "it does not come back";
+}
+
 }  // namespace
 }  // namespace veldgrim

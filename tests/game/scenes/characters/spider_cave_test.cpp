@@ -181,5 +181,25 @@ TEST_F(SpiderCaveTest, TheLedgeIsClosedWhileTheSpiderSitsOnIt) {
     ASSERT_TRUE(WaitFor([&] { return Items().InInventory("Poison"); }, 5));
 }
 
+// The skeleton by the gate gives off a swarm at every beat of its rest, and each swarm is gone
+// before the next, so the cave never fills with them.
+TEST_F(SpiderCaveTest, TheSkeletonsFliesRiseAndVanishInTurn) {
+    const auto swarms = [&] {
+        int count = 0;
+        for (const vg::SceneObject* child : run.Object("Cave Skeleton").GetTransform().Children())
+            count += child->ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(swarms(), 0);
+    run.Seconds(1.5f);
+    EXPECT_EQ(swarms(), 1) << "a swarm rises";
+    run.Seconds(2.5f);
+    EXPECT_EQ(swarms(), 0) << "and is gone";
+    run.Seconds(1.2f);
+    EXPECT_EQ(swarms(), 1) << "the next beat";
+    EXPECT_EQ(run.Object("Cave Skeleton").GetTransform().Children().size(), 2u)
+        << "the hidden pattern and the one swarm";
+}
+
 }  // namespace
 }  // namespace veldgrim

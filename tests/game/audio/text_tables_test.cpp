@@ -127,8 +127,8 @@ int Letters(const std::string& text) {
     return letters;
 }
 
-// Every Text with words in it either is translated (a LocalizedText or a story caption beside it),
-// is filled by a component that translates it (the placeholder's title, the credits), or is a name.
+// Every Text with words in it either is translated (a LocalizedText beside it), is filled by a
+// component that translates it (the placeholder's title, the credits), or is a name.
 void CollectUntranslated(const Json& node, const std::set<std::string>& filled,
                          const std::string& file, std::vector<std::string>& found) {
     if (node.is_array()) {
@@ -139,10 +139,8 @@ void CollectUntranslated(const Json& node, const std::set<std::string>& filled,
     if (!node.is_object()) return;
     if (node.contains("components") && node["components"].is_array()) {
         bool localized = false;
-        for (const Json& component : node["components"]) {
-            const std::string type = component.value("type", "");
-            localized |= type == "LocalizedText" || type == "StoryCaption";
-        }
+        for (const Json& component : node["components"])
+            localized |= component.value("type", "") == "LocalizedText";
         for (const Json& component : node["components"]) {
             if (component.value("type", "") != "Text") continue;
             const std::string content = component.value("Content", "");

@@ -238,12 +238,12 @@ void PlayRiver(ChapterRun& run) {
     ASSERT_TRUE(run.WaitForSceneAfter(kRiver, 60));
 }
 
-void PlayPlaceholder(ChapterRun& run, int index) {
+// `first`: the first placeholder of the chain, drawn for the screenshots.
+void PlayPlaceholder(ChapterRun& run, int index, bool first) {
     run.Frames(2);
     EXPECT_EQ(run.Get<vg::Text>("Placeholder Canvas/Title").Content,
               "Scene " + std::to_string(index));
-    if (index == kRiver + 1)
-        ExpectRecognisable(run, "placeholder", {"Placeholder Canvas/Next Scene Button"});
+    if (first) ExpectRecognisable(run, "placeholder", {"Placeholder Canvas/Next Scene Button"});
     run.TapWidget("Placeholder Canvas/Next Scene Button");
     ASSERT_TRUE(run.WaitForSceneAfter(index));
 }
@@ -292,6 +292,7 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheGoodEnding) {
     ASSERT_NO_FATAL_FAILURE(PlayRiver(run));
     achievements[static_cast<size_t>(Achievement::Absinthium)] = true;
     ChapterProgress chapter{achievements, {0, 1, 2, 3, 4, 5, 6}};
+    bool placeholderShown = false;
     for (int index = kRiver + 1; index < kLastScene; ++index) {
         SCOPED_TRACE("scene " + std::to_string(index));
         ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, index, chapter.achievements, chapter.herbs));
@@ -299,7 +300,8 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheGoodEnding) {
             ASSERT_NO_FATAL_FAILURE(play(run, chapter));
             ASSERT_NE(run.ActiveIndex(), index) << "the scene's player did not lead on";
         } else {
-            ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index));
+            ASSERT_NO_FATAL_FAILURE(PlayPlaceholder(run, index, !placeholderShown));
+            placeholderShown = true;
         }
     }
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(run, kLastScene, chapter.achievements, chapter.herbs));

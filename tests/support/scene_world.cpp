@@ -78,6 +78,11 @@ int SceneWorld::FramesUntil(const std::function<bool()>& done, int limit) {
     return n;
 }
 
+bool SceneWorld::StepUntil(const std::function<bool()>& done, int limit) {
+    FramesUntil(done, limit);
+    return done();
+}
+
 void SceneWorld::Press(glm::vec2 screen) {
     world_->GetInput().PointerDown(screen);
     Frame();

@@ -89,6 +89,8 @@ class SceneWorld {
     void Seconds(float seconds);
     // Steps until `done` holds or `limit` frames ran; the number of frames stepped.
     int FramesUntil(const std::function<bool()>& done, int limit = 600);
+    // Steps until `done` holds or `limit` frames ran; whether it held.
+    bool StepUntil(const std::function<bool()>& done, int limit = 600);
 
     // Pointer input in screen pixels (y down), one frame each.
     void Press(glm::vec2 screen);

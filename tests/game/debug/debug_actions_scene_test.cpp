@@ -17,7 +17,7 @@ using test::ScratchDir;
 using test::ServicesWorld;
 
 void SignedIn(ServicesWorld& run) {
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Mobile().IsConnected(); }, 10));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Mobile().IsConnected(); }, 10));
     run.Frames(3);  // the cloud load after the sign-in settles
 }
 
@@ -29,7 +29,7 @@ std::vector<std::string> SnapshotNames(ServicesWorld& run) {
             names.push_back(m.uniqueName);
         done = true;
     });
-    EXPECT_TRUE(run.FramesUntil([&] { return done; }, 3));
+    EXPECT_TRUE(run.StepUntil([&] { return done; }, 3));
     return names;
 }
 
@@ -83,7 +83,7 @@ TEST(DebugActionsSceneTest, ThePanelOffersEveryActionInOrderAndEachDoesItsPart) 
     run.Controller().SaveToCloud();
     run.Frames(4);
     action("ShowSavedGames")();
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Services().OpenScreen() != nullptr; }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Services().OpenScreen() != nullptr; }, 3));
     EXPECT_EQ(run.Services().OpenScreen()->Title(), "Snapshots [Debug View]");
     ASSERT_EQ(run.Services().OpenScreen()->Lines().size(), 1u);
     EXPECT_EQ(run.Services().OpenScreen()->Lines()[0].rfind("VeldgrimGameData", 0), 0u);

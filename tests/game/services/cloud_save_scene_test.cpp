@@ -53,7 +53,7 @@ class CloudSaveSceneTest : public ::testing::Test {
     }
     // Runs until the sign-in's cloud load has been settled by one of the handlers.
     void Settle(ServicesWorld& run, int frameLimit = 20) {
-        ASSERT_TRUE(run.FramesUntil(
+        ASSERT_TRUE(run.StepUntil(
             [&] {
                 return log_.Contains("Success! Game state loaded from cloud...") ||
                        log_.Contains("Couldn't find game state in cloud. Local test...");
@@ -239,7 +239,7 @@ TEST_F(CloudSaveSceneTest, TheSpinnerCoversTheDownloadForAPlayerTheDeviceHasNoPr
         CloudLoader& spinner = *run.Controller().GetCloudLoader();
         bool shown = false;
         bool shownBeforeThePlayer = false;
-        ASSERT_TRUE(run.FramesUntil(
+        ASSERT_TRUE(run.StepUntil(
             [&] {
                 if (spinner.Object().ActiveInHierarchy()) {
                     shown = true;
@@ -268,8 +268,7 @@ TEST_F(CloudSaveSceneTest, WithoutThePlayersIdNoCloudProgressIsMergedIntoAnyones
     ServicesWorld::Setup setup = Setup();
     setup.failures = {ServiceOperation::Player};
     ServicesWorld run(setup);
-    ASSERT_TRUE(
-        run.FramesUntil([&] { return log_.Contains("Couldn't get the signed-in player"); }));
+    ASSERT_TRUE(run.StepUntil([&] { return log_.Contains("Couldn't get the signed-in player"); }));
     run.Frames(20);
     EXPECT_FALSE(log_.Contains("Merging..."));
     EXPECT_FALSE(log_.Contains("Success! Game state loaded from cloud..."));
@@ -375,7 +374,7 @@ TEST_F(CloudSaveSceneTest, SaveToCloudUploadsTheProgressWithItsPlayTimeAndACover
     controller.GetGameState().SetLastScene(3);
     controller.SaveToCloud();
     const std::string uploaded = Api::Serialize(controller.GetGameState().GetUserProgress());
-    ASSERT_TRUE(run.FramesUntil([&] { return log_.Contains("Save successful!"); }, 10));
+    ASSERT_TRUE(run.StepUntil([&] { return log_.Contains("Save successful!"); }, 10));
 
     std::string error;
     const auto stored =
@@ -397,7 +396,7 @@ TEST_F(CloudSaveSceneTest, TwoDevicesOfOnePlayerShareTheirProgressThroughTheClou
     const auto upload = [&](ServicesWorld& run) {
         log_.Clear();
         run.Controller().SaveToCloud();
-        ASSERT_TRUE(run.FramesUntil([&] { return log_.Contains("Save successful!"); }, 10));
+        ASSERT_TRUE(run.StepUntil([&] { return log_.Contains("Save successful!"); }, 10));
     };
     {
         ServicesWorld run(phone);
@@ -444,7 +443,7 @@ TEST_F(CloudSaveSceneTest, AFailedUploadIsLoggedAndTheDeviceSaveStays) {
         log_.Clear();
         run.Controller().GetGameState().SetLastScene(6);
         run.Controller().SaveToCloud();
-        ASSERT_TRUE(run.FramesUntil([&] { return log_.Contains(c.line); }, 10));
+        ASSERT_TRUE(run.StepUntil([&] { return log_.Contains(c.line); }, 10));
         EXPECT_TRUE(log_.Contains(vg::log::Level::Error, c.line));
         EXPECT_FALSE(log_.Contains("Save successful!"));
         const auto saved =

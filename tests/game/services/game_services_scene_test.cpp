@@ -26,14 +26,14 @@ ServicesWorld::Setup SetupIn(const ScratchDir& dir) {
 void SignIn(ServicesWorld& run) {
     bool done = false;
     run.Services().InteractiveSignIn([&](const SignInResult& r) { done = r.success; });
-    ASSERT_TRUE(run.FramesUntil([&] { return done; }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return done; }, 3));
 }
 
 std::shared_ptr<Snapshot> OpenNow(ServicesWorld& run, const std::string& name, bool create) {
     std::optional<OpenResult> opened;
     run.Services().Open(name, create, ConflictPolicy::LongestPlaytime,
                         [&](const OpenResult& r) { opened = r; });
-    EXPECT_TRUE(run.FramesUntil([&] { return opened.has_value(); }, 3));
+    EXPECT_TRUE(run.StepUntil([&] { return opened.has_value(); }, 3));
     return opened && opened->success ? opened->snapshot : nullptr;
 }
 
@@ -43,7 +43,7 @@ bool CommitNow(ServicesWorld& run, const std::shared_ptr<Snapshot>& snapshot, lo
     change.description = "test";
     change.playedTimeMillis = millis;
     run.Services().CommitAndClose(snapshot, change, [&](const CommitResult& r) { committed = r; });
-    EXPECT_TRUE(run.FramesUntil([&] { return committed.has_value(); }, 3));
+    EXPECT_TRUE(run.StepUntil([&] { return committed.has_value(); }, 3));
     return committed && committed->success;
 }
 
@@ -85,14 +85,14 @@ TEST(GameServicesSceneTest, ASnapshotIsCommittedWithItsMetadataAndCoverAndReadBa
     snapshot->WriteBytes("progress text");
     std::shared_ptr<vg::Surface> cover;
     run.Services().TakeScreenshot(512, [&](std::shared_ptr<vg::Surface> s) { cover = s; });
-    ASSERT_TRUE(run.FramesUntil([&] { return cover != nullptr; }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return cover != nullptr; }, 3));
     EXPECT_EQ(cover->Width(), 512) << "1280x720 scaled to fit 512";
     EXPECT_EQ(cover->Height(), 288);
 
     std::optional<CommitResult> committed;
     SnapshotMetadataChange change{"VeldgrimGameData", 12345, 1, cover};
     run.Services().CommitAndClose(snapshot, change, [&](const CommitResult& r) { committed = r; });
-    ASSERT_TRUE(run.FramesUntil([&] { return committed.has_value(); }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return committed.has_value(); }, 3));
     EXPECT_TRUE(committed->success) << committed->message;
 
     std::shared_ptr<Snapshot> again = OpenNow(run, "Slot", false);
@@ -230,7 +230,7 @@ TEST(GameServicesSceneTest, OverlappingUploadsKeepTheVersionPlayedLongest) {
         // Two scene loads in a row: both chains open the snapshot before either commits.
         cloud.Save("first", c.firstTime);
         cloud.Save("second", c.secondTime);
-        ASSERT_TRUE(run.FramesUntil([&] { return log.Count("Save successful!") == 2; }, 10));
+        ASSERT_TRUE(run.StepUntil([&] { return log.Count("Save successful!") == 2; }, 10));
         EXPECT_EQ(log.Count("Snapshot retrieved. Saving data..."), 2u);
         std::shared_ptr<Snapshot> stored = OpenNow(run, "VeldgrimGameData", false);
         ASSERT_NE(stored, nullptr);
@@ -274,7 +274,7 @@ TEST(GameServicesSceneTest, SnapshotsAreListedInOrderOfCreationAndDeletedOneByOn
                 names.push_back(m.uniqueName);
             done = true;
         });
-        EXPECT_TRUE(run.FramesUntil([&] { return done; }, 3));
+        EXPECT_TRUE(run.StepUntil([&] { return done; }, 3));
         return names;
     };
     EXPECT_EQ(list(), (std::vector<std::string>{"zeta", "alpha", "mid"}));
@@ -282,7 +282,7 @@ TEST(GameServicesSceneTest, SnapshotsAreListedInOrderOfCreationAndDeletedOneByOn
     SnapshotMetadata alpha;
     alpha.uniqueName = "alpha";
     run.Services().Delete(alpha, [&](const DeleteResult& r) { deleted = r.success; });
-    ASSERT_TRUE(run.FramesUntil([&] { return deleted; }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return deleted; }, 3));
     EXPECT_EQ(list(), (std::vector<std::string>{"zeta", "mid"}));
 }
 
@@ -294,7 +294,7 @@ TEST(GameServicesSceneTest, WithoutASignedInPlayerNothingReachesTheCloud) {
     run.Services().Open("Slot", true, ConflictPolicy::LongestPlaytime,
                         [&](const OpenResult& r) { opened = r; });
     run.Services().UnlockAchievement("CgkI8Vgr1m-EAIQA01");
-    ASSERT_TRUE(run.FramesUntil([&] { return opened.has_value(); }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return opened.has_value(); }, 3));
     EXPECT_FALSE(opened->success);
     EXPECT_NE(opened->message.find("SIGN_IN_REQUIRED"), std::string::npos);
     EXPECT_FALSE(fs::exists(run.CloudDir()));

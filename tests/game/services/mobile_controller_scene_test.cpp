@@ -75,7 +75,7 @@ TEST(MobileControllerSceneTest, AFirstSignInFailsSilentlyThenSucceedsInteractive
     EXPECT_FALSE(launch.seen.connected) << "raised before the player's data arrives";
     EXPECT_FALSE(launch.seen.playerId.has_value());
     EXPECT_TRUE(button->Interactable);
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Mobile().IsConnected(); }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Mobile().IsConnected(); }, 3));
     EXPECT_EQ(run.Mobile().PlayerId(), "g1");
     EXPECT_EQ(launch.failures, 0);
 }
@@ -163,7 +163,7 @@ TEST(MobileControllerSceneTest, AchievementsReachTheServicesAndTheirScreenShowsT
     controller.ShowAchievements();
     run.Frames(2);
     EXPECT_EQ(run.Services().OpenScreen(), nullptr) << "not connected yet";
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Mobile().IsConnected(); }, 8));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Mobile().IsConnected(); }, 8));
     run.Frames(3);  // the cloud load after the sign-in settles
 
     controller.UnlockAchievement(Achievement::Astronomer);
@@ -175,7 +175,7 @@ TEST(MobileControllerSceneTest, AchievementsReachTheServicesAndTheirScreenShowsT
 
     controller.ShowAchievements();
     EXPECT_EQ(run.Services().OpenScreen(), nullptr) << "the screen comes with a later answer";
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Services().OpenScreen() != nullptr; }, 3));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Services().OpenScreen() != nullptr; }, 3));
     const ServicesScreen& screen = *run.Services().OpenScreen();
     EXPECT_EQ(screen.Title(), "Achievements");
     ASSERT_EQ(screen.Lines().size(), kAchievementCount);
@@ -193,7 +193,7 @@ TEST(MobileControllerSceneTest, SigningOutForgetsThePlayerAndTheAccount) {
     ScratchDir dir("mobile");
     Launch launch(SetupIn(dir));
     ServicesWorld& run = launch.run;
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Mobile().IsConnected(); }, 8));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Mobile().IsConnected(); }, 8));
     auto* button = run.World().Find("Achievements")->GetComponent<vg::Button>();
     int signedOut = 0;
     run.Mobile().SignOutEvent.Add([&] { ++signedOut; });

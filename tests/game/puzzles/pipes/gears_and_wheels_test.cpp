@@ -112,7 +112,7 @@ TEST_F(GearsTest, LiningUpTheSectionsLetsTheWaterFlowAndSwitchesTheControlsOff) 
     EXPECT_TRUE(Checker().Checking);
     EXPECT_TRUE(run.Get<vg::Collider2D>("Gear 1").Enabled());
     Part("Gear 2").Switch();  // B right, C right
-    ASSERT_TRUE(run.FramesUntil([&] { return !Checker().Checking; }, 120));
+    ASSERT_TRUE(run.StepUntil([&] { return !Checker().Checking; }, 120));
     EXPECT_TRUE(Right("Section A") && Right("Section B") && Right("Section C"));
     EXPECT_TRUE(WaterFlows());
     EXPECT_TRUE(run.Get<vg::AudioSource>("WaterSound").IsPlaying());

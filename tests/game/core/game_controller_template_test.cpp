@@ -15,7 +15,7 @@ using test::GameLaunch;
 
 class GameControllerTemplate : public ::testing::Test {
   protected:
-    GameLaunch::Setup Setup(fs::path dataDir) const {
+    GameLaunch::Setup LaunchSetup(fs::path dataDir) const {
         GameLaunch::Setup setup;
         setup.saveDir = scratch_.Path();
         setup.dataDir = std::move(dataDir);
@@ -28,14 +28,14 @@ class GameControllerTemplate : public ::testing::Test {
 };
 
 TEST_F(GameControllerTemplate, TheGameTemplateHoldsAFreshState) {
-    GameLaunch launch(Setup(VELDGRIM_DATA_DIR));
+    GameLaunch launch(LaunchSetup(VELDGRIM_DATA_DIR));
     EXPECT_EQ(launch.Controller().GetGameState(), GameState());
     EXPECT_EQ(launch.Controller().Storage().GetInternalStorage().LastPlayerId(), "");
     EXPECT_FALSE(log_.Contains(vg::log::Level::Error, "")) << "the template reads cleanly";
 }
 
 TEST_F(GameControllerTemplate, AuthoredRecordsReachTheCopyThatBecomesTheController) {
-    GameLaunch launch(Setup(fs::path(VELDGRIM_TEST_DIR) / "game/core/fixtures/authored"));
+    GameLaunch launch(LaunchSetup(fs::path(VELDGRIM_TEST_DIR) / "game/core/fixtures/authored"));
     GameController& controller = launch.Controller();
     EXPECT_EQ(controller.Object().Name(), "SceneSingleton<GameController>");
     const GameState& state = controller.GetGameState();
@@ -59,7 +59,7 @@ TEST_F(GameControllerTemplate, AuthoredRecordsReachTheCopyThatBecomesTheControll
 }
 
 TEST_F(GameControllerTemplate, AWrongValueNamesTheFileAndThePlace) {
-    GameLaunch launch(Setup(fs::path(VELDGRIM_TEST_DIR) / "game/core/fixtures/authored"));
+    GameLaunch launch(LaunchSetup(fs::path(VELDGRIM_TEST_DIR) / "game/core/fixtures/authored"));
     EXPECT_EQ(launch.World().GetResources().LoadTemplate("Prefabs/Broken"), nullptr);
     EXPECT_TRUE(log_.Contains(vg::log::Level::Error,
                               "Broken.json: /object/components/0/_GameState/_LocalSettings/"

@@ -29,7 +29,7 @@ class CloudSaveSceneTest : public ::testing::Test {
   protected:
     CloudSaveSceneTest() : dir_("cloud-save") {}
 
-    ServicesWorld::Setup Setup() const {
+    ServicesWorld::Setup WorldSetup() const {
         ServicesWorld::Setup setup = ServicesWorld::In(dir_);
         setup.cloudDir = dir_.Path() / "cloud";
         return setup;
@@ -131,7 +131,7 @@ TEST_F(CloudSaveSceneTest, WithoutACloudCopyTheDeviceProgressIsClaimedOrReplaced
         else
             StoreOnDevice(settings, c.localPlayer, local);
 
-        ServicesWorld::Setup setup = Setup();
+        ServicesWorld::Setup setup = WorldSetup();
         if (c.openFails) setup.failures = {ServiceOperation::Open};
         ServicesWorld run(setup);
         Settle(run);
@@ -176,7 +176,7 @@ TEST_F(CloudSaveSceneTest, TheCloudCopyIsMergedWithTheDeviceProgressAndItsAchiev
     cloud.TimePlayed = 5000;
     test::SeedSnapshot(dir_.Path() / "cloud", "g1", Api::Serialize(cloud), 5000000);
 
-    ServicesWorld run(Setup());
+    ServicesWorld run(WorldSetup());
     Settle(run);
     EXPECT_TRUE(log_.Contains("Snapshot retrieved. Loading data..."));
     EXPECT_TRUE(log_.Contains(vg::log::Level::Warning, "Merging..."));
@@ -206,7 +206,7 @@ TEST_F(CloudSaveSceneTest, AFreshDeviceTakesTheCloudCopyUnchanged) {
     cloud.SetLastScene(9);
     cloud.GameRuns = 30;
     test::SeedSnapshot(dir_.Path() / "cloud", "g1", Api::Serialize(cloud), 1000);
-    ServicesWorld run(Setup());
+    ServicesWorld run(WorldSetup());
     Settle(run);
     EXPECT_TRUE(log_.Contains(vg::log::Level::Warning, "Local file is null..."));
     EXPECT_EQ(run.State().GetLastScene(), 9);
@@ -233,7 +233,7 @@ TEST_F(CloudSaveSceneTest, TheSpinnerCoversTheDownloadForAPlayerTheDeviceHasNoPr
 
         // The services' own order: the sign-in, then (a latency later) the player, then the
         // snapshot.
-        ServicesWorld::Setup setup = Setup();
+        ServicesWorld::Setup setup = WorldSetup();
         setup.latency = 0.5;
         ServicesWorld run(setup);
         CloudLoader& spinner = *run.Controller().GetCloudLoader();
@@ -265,7 +265,7 @@ TEST_F(CloudSaveSceneTest, WithoutThePlayersIdNoCloudProgressIsMergedIntoAnyones
     cloud.Achievements[5] = true;
     test::SeedSnapshot(dir_.Path() / "cloud", "g1", Api::Serialize(cloud), 1000);
 
-    ServicesWorld::Setup setup = Setup();
+    ServicesWorld::Setup setup = WorldSetup();
     setup.failures = {ServiceOperation::Player};
     ServicesWorld run(setup);
     ASSERT_TRUE(run.StepUntil([&] { return log_.Contains("Couldn't get the signed-in player"); }));
@@ -295,7 +295,7 @@ class KnownPlayerMobile : public MobileController {
 
 TEST_F(CloudSaveSceneTest, TheSpinnerCoversTheDownloadForAPlayerNewToTheDeviceForTenSecondsAtMost) {
     SeedCloudProgress(9);
-    ServicesWorld::Setup setup = Setup();
+    ServicesWorld::Setup setup = WorldSetup();
     setup.latency = 15;
     ServicesWorld run(setup);
     auto mobile = std::make_unique<KnownPlayerMobile>();
@@ -331,7 +331,7 @@ TEST_F(CloudSaveSceneTest, TheSpinnerCoversTheDownloadForAPlayerNewToTheDeviceFo
 }
 
 TEST_F(CloudSaveSceneTest, TheSpinnerHidesAsSoonAsTheDownloadIsSettled) {
-    ServicesWorld run(Setup());
+    ServicesWorld run(WorldSetup());
     auto mobile = std::make_unique<KnownPlayerMobile>();
     KnownPlayerMobile& provider = *mobile;
     run.Controller().SetMobile(std::move(mobile));
@@ -355,7 +355,7 @@ TEST_F(CloudSaveSceneTest, AnEmptyOrUnreadableSnapshotCountsAsMissing) {
         StoreOnDevice(LocalSettings(), "g1", ProgressOf("g1", 4));
         test::SeedSnapshot(dir_.Path() / "cloud", "g1", text, 10);
 
-        ServicesWorld run(Setup());
+        ServicesWorld run(WorldSetup());
         Settle(run);
         EXPECT_TRUE(log_.Contains(vg::log::Level::Error, "counts as missing"));
         EXPECT_TRUE(log_.Contains("Couldn't find game state in cloud. Local test..."));
@@ -366,7 +366,7 @@ TEST_F(CloudSaveSceneTest, AnEmptyOrUnreadableSnapshotCountsAsMissing) {
 }
 
 TEST_F(CloudSaveSceneTest, SaveToCloudUploadsTheProgressWithItsPlayTimeAndACover) {
-    ServicesWorld run(Setup());
+    ServicesWorld run(WorldSetup());
     Settle(run);
     ASSERT_TRUE(run.Mobile().IsConnected());
     GameController& controller = run.Controller();
@@ -390,8 +390,8 @@ TEST_F(CloudSaveSceneTest, SaveToCloudUploadsTheProgressWithItsPlayTimeAndACover
 }
 
 TEST_F(CloudSaveSceneTest, TwoDevicesOfOnePlayerShareTheirProgressThroughTheCloud) {
-    ServicesWorld::Setup phone = Setup();
-    ServicesWorld::Setup tablet = Setup();
+    ServicesWorld::Setup phone = WorldSetup();
+    ServicesWorld::Setup tablet = WorldSetup();
     tablet.saveDir = dir_.Path() / "tablet";
     const auto upload = [&](ServicesWorld& run) {
         log_.Clear();
@@ -435,7 +435,7 @@ TEST_F(CloudSaveSceneTest, AFailedUploadIsLoggedAndTheDeviceSaveStays) {
         SCOPED_TRACE(c.line);
         fs::remove_all(dir_.Path());
         fs::create_directories(dir_.Path());
-        ServicesWorld::Setup setup = Setup();
+        ServicesWorld::Setup setup = WorldSetup();
         setup.failures = {c.failing};
         ServicesWorld run(setup);
         Settle(run);

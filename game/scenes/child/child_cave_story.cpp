@@ -1,0 +1,42 @@
+#include "game/scenes/child/child_cave_story.hpp"
+
+#include "engine/core/fields.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/scenes/characters/story_caption.hpp"
+#include "game/scenes/child/black_gate.hpp"
+#include "game/scenes/child/child_controller.hpp"
+
+namespace veldgrim {
+
+namespace {
+// Stations of the cave scene the captions speak of.
+constexpr int kCaveMouth = 1;
+constexpr int kFeather = 4;
+
+const char* TermFor(const ChildController& child, bool gateOpen, bool holdsBone) {
+    if (gateOpen) return "child.gate_open";
+    if (child.ReadyToGive) return "child.ready";
+    if (holdsBone) return "child.throw";
+    if (child.ChildGoToNumber >= kFeather) return "child.feather";
+    if (child.ChildGoToNumber > kCaveMouth) return "child.fetching";
+    if (child.ChildGoToNumber == kCaveMouth) return "child.cave";
+    return "child.start";
+}
+}  // namespace
+
+void ChildCaveStory::Update() {
+    StoryCaption* caption = Caption.Get();
+    const ChildController* child = Child.Get();
+    if (!caption || !child) return;
+    const Inventory* items = Inventory::Get();
+    const BlackGate* gate = Gate.Get();
+    caption->Show(TermFor(*child, gate && gate->IsOpen(), items && items->InInventory(kBone)));
+}
+
+VG_COMPONENT(ChildCaveStory, vg::Component) {
+    t.Field("Child", &ChildCaveStory::Child);
+    t.Field("Gate", &ChildCaveStory::Gate);
+    t.Field("Caption", &ChildCaveStory::Caption);
+}
+
+}  // namespace veldgrim

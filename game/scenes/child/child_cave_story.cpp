@@ -19,7 +19,8 @@ const char* TermFor(const ChildController& child, bool gateOpen, bool holdsBone)
     if (holdsBone) return "child.throw";
     if (child.ChildGoToNumber >= kFeather) return "child.feather";
     if (child.ChildGoToNumber > kCaveMouth) return "child.fetching";
-    if (child.ChildGoToNumber == kCaveMouth) return "child.cave";
+    // He is told about the cave once he stands at its mouth.
+    if (child.ChildGoToNumber == kCaveMouth && !child.Walking()) return "child.cave";
     return "child.start";
 }
 }  // namespace

@@ -5,16 +5,16 @@
 
 Sprites go to data/sprites/child/ (PNG plus the sprite JSON), sounds to data/audio/. The boy is
 small, in a green tunic with straw hair, so he never reads as the hero; the stations he walks to
-are white chalk rings on the ground; the black gate is iron bars in a dark arch; the birds sit in
-a row on a stone wall. Drawn art replaces any file by name.
+are white chalk rings on the ground, and an arrow stands over the one he goes to next; the black
+gate is iron bars in a dark arch; the birds sit in a row on a stone wall. Drawn art replaces any
+file by name.
 """
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import make_sounds  # noqa: E402
 from make_character_art import (BLACK, CAVE, DIRT, GRASS, GRASS_DARK, OUTLINE, ROCK, ROCK_DARK,  # noqa: E402
-                                ROOT, SKIN, WHITE, WOOD, WOOD_DARK, canvas, save)
+                                SKIN, WHITE, WOOD, canvas, save, write_sounds)
 from make_sounds import chirp, tone  # noqa: E402
 
 TUNIC, TUNIC_DARK, HAIR = (60, 150, 90, 255), (30, 90, 50, 255), (240, 210, 90, 255)
@@ -104,6 +104,14 @@ def station():
     return image
 
 
+def next_mark():
+    # A white arrow pointing down at the ring the boy walks to next.
+    image, d = canvas(24, 32)
+    d.rectangle([8, 0, 15, 16], fill=WHITE, outline=OUTLINE)
+    d.polygon([(1, 16), (22, 16), (11, 31)], fill=WHITE, outline=OUTLINE)
+    return image
+
+
 def leaves():
     image, d = canvas(64, 24)
     for x, y in ((4, 8), (16, 4), (30, 8), (42, 2), (50, 10), (22, 12)):
@@ -139,6 +147,7 @@ def write_sprites():
     save(c, "BlackGate", black_gate(False), [0.5, 0])
     save(c, "BlackGateOpen", black_gate(True), [0.5, 0])
     save(c, "Station", station(), [0.5, 0.5])
+    save(c, "NextMark", next_mark(), [0.5, 0])
     save(c, "Leaves", leaves(), [0.5, 0])
     save(c, "Backdrop", backdrop(), [0.5, 0.5])
 
@@ -149,12 +158,6 @@ SOUNDS = {
 }
 
 
-def write_sounds():
-    out = ROOT / "data" / "audio"
-    for name, recipe in SOUNDS.items():
-        make_sounds.write_wav(str(out / f"{name}.wav"), make_sounds.render(name, recipe))
-
-
 if __name__ == "__main__":
     write_sprites()
-    write_sounds()
+    write_sounds(SOUNDS)

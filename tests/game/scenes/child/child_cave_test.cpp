@@ -3,6 +3,7 @@
 // down, and with it he opens the black gate.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class ChildCaveTest : public ::testing::Test {
         auto* sprite = object ? object->GetComponent<vg::SpriteRenderer>() : nullptr;
         return object && object->ActiveInHierarchy() && sprite && sprite->Enabled();
     }
+    bool MarkOver(float x) {
+        vg::SceneObject& mark = run.Object("Next Station Mark");
+        return mark.ActiveSelf() && std::abs(mark.GetTransform().Position().x - x) < 0.01f;
+    }
     int BonesHeld() {
         int count = 0;
         for (const ItemInstance& item : Items().Items)
@@ -103,10 +108,13 @@ TEST_F(ChildCaveTest, ATapSendsHimToTheNextStationAndTheCaveSendsHimOnToTheTree)
     EXPECT_TRUE(run.Get<vg::Animator>("ChildTorso").GetBool("NoPatBelly"));
     EXPECT_EQ(Caption(), "child.start");
     ASSERT_TRUE(AreaOn()) << "he can be tapped where he starts";
+    EXPECT_TRUE(MarkOver(kCaveMouth)) << "the arrow shows where a tap sends him";
 
     run.TapWorld(BoyAt(kStart));
     ASSERT_TRUE(WaitFor([&] { return Child().ChildGoToNumber == 1; }, 10));
     EXPECT_FALSE(AreaOn()) << "his area is off the moment he is sent";
+    run.Frames(1);
+    EXPECT_FALSE(run.Object("Next Station Mark").ActiveSelf());
     // He waits out his delay before he walks.
     const float from = ChildX();
     run.Seconds(Child().GoDelay - 0.3f);
@@ -116,6 +124,7 @@ TEST_F(ChildCaveTest, ATapSendsHimToTheNextStationAndTheCaveSendsHimOnToTheTree)
     EXPECT_TRUE(AreaOn()) << "the cave mouth turns his area on";
     EXPECT_FALSE(Child().ReadyToGive) << "the hero passed the perch, but the boy held nothing";
     EXPECT_EQ(Caption(), "child.cave");
+    EXPECT_TRUE(MarkOver(12.5f)) << "next: into the cave";
 
     ASSERT_TRUE(CameraSettled());
     run.TapWorld(BoyAt(kCaveMouth));
@@ -136,6 +145,7 @@ TEST_F(ChildCaveTest, ATapSendsHimToTheNextStationAndTheCaveSendsHimOnToTheTree)
     EXPECT_TRUE(run.Get<ClickableItem>("Child").ForceLeftOrientation);
     EXPECT_TRUE(run.Get<ClickableItem>("Child").PickUp);
     EXPECT_EQ(Caption(), "child.ready");
+    EXPECT_FALSE(run.Object("Next Station Mark").ActiveSelf()) << "a tap takes the bone now";
 }
 
 TEST_F(ChildCaveTest, TappingHimTwiceQuicklySendsHimOnlyToTheNextStation) {

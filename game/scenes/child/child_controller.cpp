@@ -1,6 +1,7 @@
 #include "game/scenes/child/child_controller.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -81,6 +82,11 @@ void ChildController::ImmediateChildGo(int station) {
 
 void ChildController::GoToStation(int station) {
     SetAreaEnabled(false);
+    // A pick-up he was asked for on the way comes first, where he stops.
+    if (_PickUpOnArrival) {
+        _StationAfterPickUp = station;
+        return;
+    }
     ChildGo(station);
 }
 
@@ -141,6 +147,7 @@ void ChildController::StopOnEdge(const std::string& edgeName) {
     if (_PickUpOnArrival) {
         _PickUpOnArrival = false;
         if (veldgrim::ChildGoScript* body = ChildGoScript.Get()) body->PickUp();
+        if (_StationAfterPickUp >= 0) ChildGo(std::exchange(_StationAfterPickUp, -1));
     }
     if (edgeName == kCaveEdge) {
         if (!washere) {
@@ -228,6 +235,7 @@ struct ChildControllerDescription {
         t.Field("_CamTimer", &C::_CamTimer);
         t.Field("_CamDelayTimer", &C::_CamDelayTimer);
         t.Field("_PickUpOnArrival", &C::_PickUpOnArrival);
+        t.Field("_StationAfterPickUp", &C::_StationAfterPickUp);
         t.Method("Use", &C::Use);
         t.Method("StopOnEdge", &C::StopOnEdge);
         t.Method("ChildDelayedGo", &C::ChildDelayedGo);

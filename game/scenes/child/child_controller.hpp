@@ -89,6 +89,7 @@ class ChildController : public UsableItem {
     bool _CamTimer = false;
     float _CamDelayTimer = 0;
     bool _PickUpOnArrival = false;
+    int _StationAfterPickUp = -1;
 };
 
 }  // namespace veldgrim

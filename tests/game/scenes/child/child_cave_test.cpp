@@ -222,6 +222,22 @@ TEST_F(ChildCaveTest, TheBirdsDropTheFeatherAndTheBoyOpensTheGateWithIt) {
     ASSERT_TRUE(WaitFor([&] { return run.Get<FinishScript>("TheBlackGate").Finished; }, 8));
 }
 
+// The birds ask him to pick the feather up and go on while he is still on his way to it: he picks
+// it up where he stops, and only then goes on.
+TEST_F(ChildCaveTest, APickUpAskedForOnTheWayHappensWhereHeStops) {
+    SendForTheBone();
+    TakeTheBone();
+    run.Object("Feather On Ground").SetActive(true);
+    run.Object("Child").SendMessage("GoToStation", vg::Value(4));
+    ASSERT_TRUE(WaitFor([&] { return Child().Walking(); }, 1));
+    run.Object("Child").SendMessage("PickUp");
+    run.Object("Child").SendMessage("GoToStation", vg::Value(5));
+    ASSERT_TRUE(WaitFor([&] { return Body().Carries(); }, 10));
+    EXPECT_NEAR(ChildX(), -1.0f, 0.2f) << "picked up at the feather's station";
+    EXPECT_FALSE(run.Object("Feather On Ground").ActiveSelf());
+    ASSERT_TRUE(ArrivesAt(5, 15)) << "then on to the gate";
+}
+
 // The shut gate cannot be tapped through before the boy opens it.
 TEST_F(ChildCaveTest, TheShutGateLeadsNowhere) {
     run.TapWorld(kGate);

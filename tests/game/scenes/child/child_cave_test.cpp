@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/camera/camera_forced_movement.hpp"
 #include "game/camera/side_scroller_camera_behaviour.hpp"
 #include "game/flow/finish_script.hpp"
+#include "game/flow/scene_loader.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -264,12 +266,19 @@ TEST_F(ChildCaveTest, TheSecondVisitToTheCaveDustsHimOff) {
     ASSERT_TRUE(ArrivesAt(ChildGoScript::kStationAfterDusting, 40));
 }
 
-// A restart in the middle (the bone in the boy's hands, or in the hero's) starts the scene over:
-// inventories are not kept, the bone lies in the cave again and the scene plays to its gate.
+// A restart in the middle (the bone taken, the birds not yet hit) goes through the loader, which
+// saves the scene as the one to continue; inventories are not kept, so the scene starts over: the
+// bone lies in the cave again and the scene plays to its gate.
 TEST_F(ChildCaveTest, ARestartMidStageStartsOverAndBlocksNothing) {
     SendForTheBone();
     TakeTheBone();
-    Start();
+    SceneLoader::LoadLevel(1);
+    ASSERT_TRUE(WaitFor([] { return !SceneLoader::Instance()->IsLoading(); }, 10));
+    run.Frames(2);
+    const std::optional<UserProgress> saved = test::SavedProgress(run.Prefs());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->LastVisitedScene, 1);
+
     EXPECT_FALSE(Items().InInventory(kBone));
     EXPECT_EQ(Child().ChildGoToNumber, 0);
     EXPECT_FALSE(Child().GaveTheBone);

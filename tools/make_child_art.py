@@ -67,12 +67,15 @@ def tree():
     return image
 
 
-def birds_wall(sitting):
+def birds_wall(sitting, flying=False):
     image, d = canvas(128, 96)
     d.rectangle([0, 40, 127, 95], fill=ROCK, outline=OUTLINE)
     for x in range(0, 128, 32):
         d.line([(x, 40), (x, 95)], fill=ROCK_DARK)
     d.line([(0, 68), (127, 68)], fill=ROCK_DARK)
+    if flying:  # scattering upwards, wings spread
+        for x, y in ((10, 22), (44, 8), (80, 16), (112, 4)):
+            d.polygon([(x - 12, y - 6), (x, y + 2), (x + 12, y - 6), (x, y + 8)], fill=BLACK, outline=OUTLINE)
     if sitting:
         for x in (14, 46, 78, 106):
             d.ellipse([x - 9, 20, x + 9, 40], fill=BLACK, outline=OUTLINE)  # body
@@ -144,6 +147,7 @@ def write_sprites():
     save(c, "Tree", tree(), [0.5, 0])
     save(c, "BirdsWall", birds_wall(True), [0.5, 0])
     save(c, "BirdsWallEmpty", birds_wall(False), [0.5, 0])
+    save(c, "BirdsWallFlying", birds_wall(False, flying=True), [0.5, 0])
     save(c, "BlackGate", black_gate(False), [0.5, 0])
     save(c, "BlackGateOpen", black_gate(True), [0.5, 0])
     save(c, "Station", station(), [0.5, 0.5])

@@ -20,7 +20,8 @@ const char* TermFor(const ChildController& child, bool gateOpen, bool holdsBone)
     if (gateOpen) return "child.gate_open";
     if (child.ReadyToGive) return "child.ready";
     if (holdsBone) return "child.throw";
-    if (child.ChildGoToNumber >= kFeather) return "child.feather";
+    // The bone leaves the hero's hands only at the birds.
+    if (child.GaveTheBone || child.ChildGoToNumber >= kFeather) return "child.feather";
     if (child.ChildGoToNumber > kCaveMouth) return "child.fetching";
     // He is told about the cave once he stands at its mouth.
     if (child.ChildGoToNumber == kCaveMouth && !child.Walking()) return "child.cave";

@@ -205,9 +205,11 @@ TEST_F(ChildCaveTest, TheBirdsDropTheFeatherAndTheBoyOpensTheGateWithIt) {
     SendForTheBone();
     TakeTheBone();
     ThrowTheBone();
+    ASSERT_TRUE(WaitFor([&] { return !Items().InInventory(kBone); }, 8)) << "thrown";
+    run.Frames(1);
+    EXPECT_EQ(Caption(), "child.feather") << "told what comes while the birds scatter";
     ASSERT_TRUE(WaitFor([&] { return run.Object("Feather On Ground").ActiveSelf(); }, 8))
         << "the throw scatters the birds";
-    EXPECT_FALSE(Items().InInventory(kBone));
     EXPECT_FALSE(run.Object("Feather On Wall").ActiveSelf());
     ASSERT_TRUE(WaitFor([&] { return Body().Carries(); }, 10)) << "he picks the feather up";
     EXPECT_FALSE(run.Object("Feather On Ground").ActiveSelf());

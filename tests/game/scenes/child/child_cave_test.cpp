@@ -226,6 +226,29 @@ TEST_F(ChildCaveTest, TheBirdsDropTheFeatherAndTheBoyOpensTheGateWithIt) {
     ASSERT_TRUE(WaitFor([&] { return run.Get<FinishScript>("TheBlackGate").Finished; }, 8));
 }
 
+// The perch readies him only when he stands still holding something; on his way his area stays
+// off even though the perch switched it on.
+TEST_F(ChildCaveTest, ThePerchReadiesHimOnlyWhenHeStandsHoldingSomething) {
+    vg::SceneObject& child = run.Object("Child");
+    child.SendMessage("SetReadyToGive", vg::Value(true));
+    EXPECT_FALSE(Child().ReadyToGive) << "empty-handed";
+
+    Body().PickObjectUp();
+    Child().ChildGo(1);
+    run.Get<vg::Collider2D>("Child").SetEnabled(true);
+    child.SendMessage("SetReadyToGive", vg::Value(true));
+    EXPECT_FALSE(Child().ReadyToGive) << "on his way";
+    EXPECT_FALSE(AreaOn());
+
+    ASSERT_TRUE(ArrivesAt(1));
+    child.SendMessage("SetReadyToGive", vg::Value(true));
+    EXPECT_TRUE(Child().ReadyToGive);
+    ASSERT_TRUE(CameraSettled());
+    run.TapWorld(BoyAt(kCaveMouth));
+    ASSERT_TRUE(WaitFor([&] { return Items().InInventory(kBone); }, 15));
+    EXPECT_EQ(Child().ChildGoToNumber, 1) << "handing over does not send him on";
+}
+
 // The birds ask him to pick the feather up and go on while he is still on his way to it: he picks
 // it up where he stops, and only then goes on.
 TEST_F(ChildCaveTest, APickUpAskedForOnTheWayHappensWhereHeStops) {

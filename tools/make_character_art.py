@@ -397,9 +397,9 @@ SOUNDS = {
 }
 
 
-def write_sounds():
+def write_sounds(sounds=None):
     out = ROOT / "data" / "audio"
-    for name, recipe in SOUNDS.items():
+    for name, recipe in (SOUNDS if sounds is None else sounds).items():
         make_sounds.write_wav(str(out / f"{name}.wav"), make_sounds.render(name, recipe))
 
 

@@ -23,8 +23,12 @@ bool BirdsToThrowAtScript::IsActive() const {
 void BirdsToThrowAtScript::Use() {
     UsableItem::Use();
     _Thrown = true;
-    if (ChlopekUseItemWithAnimation* usage = HeroUsage())
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage()) {
         usage->SoundToPlay.Reset(GetWorld().Find(kSound));
+        // The throw reaches the birds at the hero's usage frame: their animator gets "Used" and
+        // its animation drops the feather.
+        usage->ItemToUse.Reset(&Object());
+    }
     FireHeroTrigger("Throw");
     InventoryAccess::RemoveItem(GetWorld(), kStick);
 }

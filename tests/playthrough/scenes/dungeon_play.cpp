@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "game/interaction/pickups/basic_pickup_item_script.hpp"
+#include "game/inventory/inventory.hpp"
 #include "game/scenes/dungeon/crate_script.hpp"
 #include "game/scenes/dungeon/torturer_script.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
@@ -25,8 +26,15 @@ void PlayDungeon(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.TapWorld({-5.0f, 1.0f});  // pushed, the hanged man swings and his tongue falls
     run.Seconds(3);
     ASSERT_TRUE(Take(run, {-5.0f, -2.25f}, "Tongue"));
-    ASSERT_TRUE(Take(run, {-2.0f, -0.85f}, "Tongue"));
-    ASSERT_TRUE(Take(run, {2.0f, -2.3f}, "Tongue"));
+    // The tongues share one icon: each further one counts up.
+    int held = 1;
+    for (const glm::vec2 at : {glm::vec2{-2.0f, -0.85f}, glm::vec2{2.0f, -2.3f}}) {
+        run.TapWorld(at);
+        ++held;
+        ASSERT_TRUE(
+            run.FramesUntil([&] { return Items(run).GetItemsQuantity("Tongue") == held; }, 60 * 8));
+        run.Seconds(1.2f);
+    }
 
     run.TapWorld({0.3f, -1.5f});
     ASSERT_TRUE(run.FramesUntil([&] { return run.Object("Number Lock").ActiveSelf(); }, 60 * 8))
@@ -58,6 +66,7 @@ void PlayDungeon(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Drag(IconOf(run, "PoisonBottle"), run.ScreenOf({2.95f, -0.65f}), 0.3f);
     auto& script = run.Get<TorturerScript>("Torturer");
     ASSERT_TRUE(run.FramesUntil([&] { return script.IsPoisoned; }, 60 * 12)) << "he drank it";
+    run.Seconds(0.5f);  // and slumped off his stool
     ExpectRecognisable(run, "dungeon_poisoned", {"hero", "Torturer", "Torturer/Keys"});
     ASSERT_TRUE(Take(run, {4.7f, -1.2f}, "Keys"));
 

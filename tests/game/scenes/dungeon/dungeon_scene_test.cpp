@@ -153,7 +153,7 @@ TEST_F(DungeonSceneTest, TheLockShowsAWheelAndItsTongueForEveryTongueHeldUpToThr
             EXPECT_EQ(run.Object("Tongue " + std::to_string(i)).ActiveSelf(), i <= c.shown)
                 << "tongue " << i;
         }
-        EXPECT_EQ(run.Get<StoryCaption>("UI/Number Lock/Hint").Term,
+        EXPECT_EQ(run.Get<StoryCaption>("UI/Number Lock/Hint/Label").Term,
                   c.held == 0 ? "dungeon.lock_empty" : "dungeon.lock_turn");
     }
     // Left by its close button, the lock gives the hero back his walk.

@@ -2,7 +2,7 @@
 // shows, only 4-1-2 opens it (and nothing turns while it springs), the poison replaces the booze
 // only on the hero's medium pick, the torturer sends back whoever reaches for his bottle while he
 // drinks, and the keys open the padlock that frees the ball which raises the gate. A restart in the
-// middle starts the dungeon afresh.
+// middle starts the dungeon afresh (a restart of the game: dungeon_restart_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -317,9 +317,9 @@ TEST_F(DungeonSceneTest, TheKeysFreeTheBallThatRaisesTheGate) {
         << "the way on leads to the next scene";
 }
 
-// A restart in the middle (the dungeon loaded again, as Continue does) starts it afresh: the
-// controller is the new scene's, the tongues lie where they lay and the crate opens again.
-TEST_F(DungeonSceneTest, ARestartMidwayStartsTheDungeonAfresh) {
+// Loaded again in the same run, the dungeon starts afresh: the controller is the new scene's even
+// though the old one goes only after the new one is built, and the crate opens again.
+TEST_F(DungeonSceneTest, LoadedAgainMidwayTheDungeonStartsAfresh) {
     OpenCrate();
     Take(kPoisonInCrate, "PoisonBottle");
     run.Load(test::GameScene("dungeon.json"), kSceneList, 1);

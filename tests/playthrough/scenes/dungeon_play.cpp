@@ -74,6 +74,7 @@ void PlayDungeon(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return !run.Object("Padlock").ActiveSelf(); }, 60 * 8))
         << "the padlock opens";
     run.Seconds(1);
+    ExpectRecognisable(run, "dungeon_ball", {"hero", "SteelBall", "Gate", "UI/Story Caption"});
     run.TapWorld({5.9f, -1.0f});
     auto& ball = run.Get<BasicPickupItemScript>("SteelBall");
     ASSERT_TRUE(run.FramesUntil([&] { return ball.WasUsed; }, 60 * 8));

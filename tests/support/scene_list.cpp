@@ -7,14 +7,31 @@
 
 namespace veldgrim::test {
 
-int FirstPlaceholderScene() {
+namespace {
+
+bool IsPlaceholder(const nlohmann::json& scenes, size_t i) {
+    return i < scenes.size() && scenes[i] == "scenes/placeholder.json";
+}
+
+// The first index i of the shipped list at which `count` placeholders follow in a row; -1 if none.
+int FirstPlaceholderRun(size_t count) {
     std::ifstream file(std::filesystem::path(VELDGRIM_DATA_DIR) / "scenes.json");
     const nlohmann::json list = nlohmann::json::parse(file, nullptr, false);
     if (!list.is_object() || !list.contains("scenes")) return -1;
     const auto& scenes = list["scenes"];
-    for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i] == "scenes/placeholder.json") return static_cast<int>(i);
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        size_t n = 0;
+        while (n < count && IsPlaceholder(scenes, i + n))
+            ++n;
+        if (n == count) return static_cast<int>(i);
+    }
     return -1;
 }
+
+}  // namespace
+
+int FirstPlaceholderScene() { return FirstPlaceholderRun(1); }
+
+int FirstPlaceholderBeforePlaceholder() { return FirstPlaceholderRun(2); }
 
 }  // namespace veldgrim::test

@@ -5,5 +5,7 @@ namespace veldgrim::test {
 
 // The first index of data/scenes.json that still loads the placeholder scene; -1 when none does.
 int FirstPlaceholderScene();
+// The first placeholder index whose next index is a placeholder too; -1 when there is none.
+int FirstPlaceholderBeforePlaceholder();
 
 }  // namespace veldgrim::test

@@ -109,8 +109,8 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     Settle();
     ASSERT_EQ(run.ActiveIndex(), 3);
 
-    // The first placeholder of the list.
-    const int placeholder = test::FirstPlaceholderScene();
+    // A placeholder that leads on to another one, whose buttons are pressed next.
+    const int placeholder = test::FirstPlaceholderBeforePlaceholder();
     ASSERT_GT(placeholder, 0);
     SceneLoader::LoadLevel(placeholder);
     Settle();

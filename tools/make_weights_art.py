@@ -82,11 +82,16 @@ def clock_room():
     draw.ellipse([3, 62, 21, 79], fill=(20, 20, 24, 255))
     save(KEYS, "HandMovable", image, pivot=(0.5, 0.11))
 
-    for n, pts in enumerate([[(30, 40), (70, 80), (60, 110), (100, 150), (90, 190)],
-                             [(190, 60), (150, 100), (170, 130), (120, 170), (140, 210)]]):
+    # Each crack splinters from one side of the face across it.
+    cracks = [[[(30, 40), (70, 80), (60, 110), (100, 150), (90, 190)],
+               [(70, 80), (120, 70), (150, 30)], [(60, 110), (20, 130)], [(100, 150), (150, 160)]],
+              [[(190, 60), (150, 100), (170, 130), (120, 170), (140, 210)],
+               [(150, 100), (100, 90), (80, 40)], [(170, 130), (210, 140)], [(120, 170), (70, 180)]]]
+    for n, lines in enumerate(cracks):
         image, draw = canvas(224, 224)
-        draw.line(pts, fill=(30, 24, 20, 255), width=7, joint="curve")
-        draw.line(pts, fill=(250, 250, 240, 120), width=2)
+        for pts in lines:
+            draw.line(pts, fill=(30, 24, 20, 255), width=20, joint="curve")
+            draw.line(pts, fill=(250, 250, 240, 140), width=3)
         save(KEYS, f"Crack{n}", image)
 
     # The clock's weight on its short chain; the pivot is the chain's top.
@@ -173,9 +178,9 @@ def bridge():
     save(BRIDGE, "Pallet", image, pivot=(0.5, 0.0))
 
     # The chain hangs down from its pivot at the top.
-    image, draw = canvas(20, 384)
-    for y in range(0, 378, 14):
-        draw.ellipse([3, y, 17, y + 18], outline=IRON, width=4)
+    image, draw = canvas(28, 384)
+    for y in range(0, 376, 16):
+        draw.ellipse([2, y, 25, y + 22], outline=IRON, width=7)
     save(BRIDGE, "Chain", image, pivot=(0.5, 1.0))
     # The hook bar the weights hang on, drawn along its turning axis.
     image, draw = canvas(128, 16)

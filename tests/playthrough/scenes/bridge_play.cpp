@@ -32,7 +32,7 @@ void PlayBridge(ChapterRun& run, ChapterProgress& /*progress*/) {
         run, "bridge",
         {"hero", "Weight Stack", "Old Chain Anchor/Old Chain", "Bridge Chain Anchor/Bridge Chain",
          "Drawbridge", "Ladder", "UI/Story Caption"});
-    const glm::vec2 stack{-6.8f, -2.0f}, bridgeChain{-2.6f, 2.0f}, oldChain{-4.6f, 2.0f};
+    const glm::vec2 stack{-6.8f, -2.0f}, bridgeChain{-2.6f, 4.5f}, oldChain{-4.6f, 4.5f};
     ASSERT_TRUE(Carry(run, stack, true));
     ExpectRecognisable(run, "bridge_carrying", {"hero", "Weight Stack"});
     ASSERT_TRUE(Carry(run, bridgeChain, false));

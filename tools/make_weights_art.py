@@ -72,6 +72,23 @@ def clock_room():
     draw.ellipse([100, 100, 124, 124], fill=BRASS)
     save(KEYS, "ClockFace", image)
 
+    # The half-day windows: a sun before noon, a moon after; the target's window is framed red.
+    for name, frame in (("HalfDayWindow", (40, 36, 30, 255)), ("HalfDayWindowTarget", RED)):
+        image, draw = canvas(40, 40)
+        draw.ellipse([1, 1, 38, 38], fill=(40, 52, 84, 255), outline=frame, width=5)
+        save(KEYS, name, image)
+    image, draw = canvas(28, 28)
+    draw.ellipse([6, 6, 21, 21], fill=(250, 210, 60, 255))
+    for a in range(0, 360, 45):
+        r = math.radians(a)
+        draw.line([(14 + 9 * math.cos(r), 14 + 9 * math.sin(r)), (14 + 13 * math.cos(r), 14 + 13 * math.sin(r))],
+                  fill=(250, 210, 60, 255), width=3)
+    save(KEYS, "Sun", image)
+    image, draw = canvas(28, 28)
+    draw.ellipse([4, 4, 23, 23], fill=(236, 236, 214, 255))
+    draw.ellipse([10, 1, 29, 20], fill=(40, 52, 84, 255))
+    save(KEYS, "Moon", image)
+
     # Hands point up; the pivot is at their hub.
     image, draw = canvas(28, 96)
     draw.polygon([(14, 0), (26, 26), (18, 26), (18, 88), (10, 88), (10, 26), (2, 26)], fill=RED)

@@ -16,6 +16,7 @@
 #include "game/inventory/inventory_input.hpp"
 #include "game/puzzles/weights/bowl_script.hpp"
 #include "game/puzzles/weights/scale_controller.hpp"
+#include "game/scenes/keys/clock_half_day.hpp"
 #include "game/scenes/keys/klucze_scene_logic.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 
@@ -80,6 +81,12 @@ class KeysSceneTest : public ::testing::Test {
         UseWith(place, egg);
     }
     bool Broken() { return Scale().IsReadyToDestroy; }
+    // What a half-day window shows: "sun", "moon", or something wrong.
+    std::string HalfDay(const std::string& window) {
+        auto& shown = run.Get<ClockHalfDay>("Clock/" + window);
+        const bool sun = shown.Sun->ActiveSelf(), moon = shown.Moon->ActiveSelf();
+        return sun == moon ? "both or neither" : sun ? "sun" : "moon";
+    }
     bool WayOpen() { return run.Object("Way Out").ActiveInHierarchy(); }
 
     PuzzleWorld run;
@@ -173,6 +180,9 @@ TEST_F(KeysSceneTest, OnlyTheExactTargetBreaksTheClockDropsTheWeightAndOpensTheD
     EXPECT_NEAR(Wrapped(HandZ("Movable Hand") - HandZ("Final Hand")), 0, 0.5f);
     EXPECT_FALSE(Broken());
     EXPECT_FALSE(WayOpen());
+    // What tells them apart on the face: a morning sun beside the target's evening moon.
+    EXPECT_EQ(HalfDay("Hand Half Day"), "sun");
+    EXPECT_EQ(HalfDay("Target Half Day"), "moon");
 
     UseWith(3, "");  // the egg comes back
     UseWith(3, "");  // and the bowl
@@ -181,6 +191,8 @@ TEST_F(KeysSceneTest, OnlyTheExactTargetBreaksTheClockDropsTheWeightAndOpensTheD
     PutEgg(1, BowlScript::kWhiteEgg);
     PutBowl(2);
     EXPECT_FLOAT_EQ(Logic().CurrentClockValue(), 18);
+    run.Frames(1);
+    EXPECT_EQ(HalfDay("Hand Half Day"), "moon");
     ASSERT_TRUE(run.StepUntil([&] { return Broken(); }, 120))
         << "the hand's turn ends on the target";
     const float weightStart =

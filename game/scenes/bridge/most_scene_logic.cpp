@@ -22,8 +22,13 @@ void MostSceneLogic::Awake() {
     Instance.Reset(this);
     IsPlayerCarriesWeight = false;
     WalkingLinks& links = WalkingLinks::Of(GetWorld());
-    links.HeldItemAttached = [this] { OnHoldItemAnim(); };
-    links.HeldItemDetached = [this] { OnPutItemAnim(); };
+    const vg::Ref<MostSceneLogic> self(this);
+    links.HeldItemAttached = [self] {
+        if (self) self->OnHoldItemAnim();
+    };
+    links.HeldItemDetached = [self] {
+        if (self) self->OnPutItemAnim();
+    };
 }
 
 void MostSceneLogic::Start() {
@@ -35,6 +40,7 @@ void MostSceneLogic::Start() {
 }
 
 void MostSceneLogic::OnDestroy() {
+    // A bridge scene loaded in its place has already taken over both.
     if (Instance.Get() != this) return;
     Instance.Reset();
     IsPlayerCarriesWeight = false;

@@ -146,10 +146,17 @@ TEST_F(BridgeSceneTest, WeightsMovedInEveryOrderKeepTheirCountsAndFullOrEmptyPla
           {kOld, true, 0, 2, 0},
           {kBridge, false, 0, 3, 0}}},
         {"empty places give nothing",
-         {{kBridge, false, 2, 0, 1}, {kStack, true, 1, 0, 1}, {kBridge, false, 1, 1, 1},
-          {kStack, true, 0, 1, 1}, {kBridge, false, 0, 2, 1}, {kStack, false, 0, 2, 1},
-          {kOld, true, 0, 2, 0}, {kBridge, false, 0, 3, 0}, {kOld, false, 0, 3, 0},
-          {kBridge, true, 0, 2, 0}, {kBridge, false, 0, 3, 0}}},
+         {{kBridge, false, 2, 0, 1},
+          {kStack, true, 1, 0, 1},
+          {kBridge, false, 1, 1, 1},
+          {kStack, true, 0, 1, 1},
+          {kBridge, false, 0, 2, 1},
+          {kStack, false, 0, 2, 1},
+          {kOld, true, 0, 2, 0},
+          {kBridge, false, 0, 3, 0},
+          {kOld, false, 0, 3, 0},
+          {kBridge, true, 0, 2, 0},
+          {kBridge, false, 0, 3, 0}}},
         {"back and forth, all three on the stack",
          {{kOld, true, 2, 0, 0},
           {kStack, false, 3, 0, 0},
@@ -260,6 +267,26 @@ TEST_F(BridgeSceneTest, TheBridgeComesDownWithThreeWeightsAndTheLadderRefusesACa
     run.Seconds(12);
     EXPECT_LT(Hero().GetTransform().Position().y, 0) << "he never climbed the ladder";
     EXPECT_FALSE(EdgeNamed("Ladder").IsActive);
+}
+
+TEST_F(BridgeSceneTest, TheSceneStartedAgainWhileAWeightIsCarriedStartsWithEmptyHands) {
+    UseAndSettle(Stack());
+    UseAndSettle(BridgeChain());
+    UseAndSettle(OldChain());
+    ASSERT_TRUE(MostSceneLogic::IsPlayerCarriesWeight);
+    ASSERT_TRUE(Logic().HeldItem);
+
+    run.Load(test::GameScene("bridge.json"), kSceneList, 1);
+    run.Frames(2);
+    EXPECT_FALSE(MostSceneLogic::IsPlayerCarriesWeight);
+    EXPECT_FALSE(Logic().HeldItem);
+    EXPECT_EQ(Stack().CurrentWeightsAmount(), 2);
+    EXPECT_EQ(BridgeChain().weightAmount, 0);
+    EXPECT_EQ(OldChain().weightAmount, 1);
+    run.Frames(1);
+    EXPECT_TRUE(EdgeNamed("Ladder").IsActive);
+    UseAndSettle(Stack());
+    EXPECT_TRUE(Logic().HeldItem) << "the new scene's stack hands out its weight";
 }
 
 }  // namespace

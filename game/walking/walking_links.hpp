@@ -81,6 +81,9 @@ struct WalkingLinks {
     std::function<bool(const std::string&)> SoundPlaying;      // sound controller, by name
     std::function<void(const std::string&)> PlayRandomSound;   // sound controller, by group
     std::function<void()> RiverDragCheck;  // the river scene checks what the halberd touches
+    // The hero's attach and detach frames, for a scene that hands him things of its own.
+    std::function<void()> HeldItemAttached;
+    std::function<void()> HeldItemDetached;
 
     static bool Ask(const std::function<bool()>& link) { return link && link(); }
 };

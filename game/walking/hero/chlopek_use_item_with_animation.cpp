@@ -51,11 +51,13 @@ void ChlopekUseItemWithAnimation::PlayHoldableSound() {
 
 void ChlopekUseItemWithAnimation::OnHoldItemAnim() {
     if (auto* mover = Mover()) mover->OnHoldItemAnim();
+    if (auto& attached = WalkingLinks::Of(GetWorld()).HeldItemAttached) attached();
     PlayHoldableSound();
 }
 
 void ChlopekUseItemWithAnimation::OnPutItemAnim() {
     if (auto* mover = Mover()) mover->OnPutItemAnim();
+    if (auto& detached = WalkingLinks::Of(GetWorld()).HeldItemDetached) detached();
     PlayHoldableSound();
 }
 

@@ -117,7 +117,7 @@ def twig(size=32):
 
 
 def rod():
-    # Held by its fork at the right end, the tip pointing left: turned half round in the hands.
+    # Held by the fork at its right end, tip to the left: the hands turn it half round, forward.
     image, d = canvas(48, 20)
     d.line([(2, 10), (30, 10)], fill=TWIG, width=3)
     d.line([(30, 10), (46, 2)], fill=TWIG, width=3)
@@ -220,7 +220,7 @@ def main():
     save("MudHeap", mud_heap(), [0.5, 0.5])
     save("Spring", spring(), [0.5, 0.1])
     save("Twig2", twig(), [0.5, 0.5])
-    save("Rod", rod(), [0.05, 0.5])
+    save("Rod", rod(), [0.95, 0.5])
     save("Shovel", shovel(), [0.5, 0.5])
     save("Bread", bread(), [0.5, 0.5])
     for pose, legs in (("idle", ""), ("walk_0", "a"), ("walk_1", "b")):

@@ -27,7 +27,7 @@ glm::vec2 MoundAt(ChapterRun& run, int i) {
 void PlayVillage(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "village",
-                       {"hero", "Twig2", "Shovel", "Well", "Child/ChildTorso", "Baker", "Gate",
+                       {"hero", "Twig2", "Shovel", "Well", "ChildTorso", "Baker", "Gate",
                         "WaterSpout0", "WaterSpout4", "Roof Bird", "UI/Story Caption"});
     ASSERT_TRUE(Take(run, {-2.6f, -2.25f}, "Shovel"));
     ASSERT_TRUE(Take(run, {-1.9f, -2.35f}, "Twig2"));
@@ -54,15 +54,15 @@ void PlayVillage(ChapterRun& run, ChapterProgress& /*progress*/) {
             shortest = swing;
             fastest = i;
         }
-        if (i == 2) ExpectRecognisable(run, "village_dowsing", {"hero", "Player/DowsingRod"});
+        if (i == 2) ExpectRecognisable(run, "village_dowsing", {"hero", "DowsingRod"});
     }
     ASSERT_FLOAT_EQ(shortest, 0.1f) << "the twig shook hard over one mound";
 
     run.Drag(IconOf(run, "Shovel"), run.ScreenOf(MoundAt(run, fastest) + glm::vec2(0, 0.3f)), 0.3f);
-    const std::string spring = "WaterSpout" + std::to_string(fastest) + "/Water";
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Find(spring) != nullptr; }, 60 * 8))
+    const std::string spring = "Spring " + std::to_string(fastest);
+    ASSERT_TRUE(run.FramesUntil([&] { return run.Object(spring).ActiveInHierarchy(); }, 60 * 8))
         << "water springs where the twig shook hardest";
-    ASSERT_TRUE(run.FramesUntil([&] { return run.Find("Bread") != nullptr; }, 60 * 15))
+    ASSERT_TRUE(run.FramesUntil([&] { return run.Object("Bread").ActiveInHierarchy(); }, 60 * 15))
         << "the baker ran to the spring and left a loaf";
     run.Seconds(0.5f);
     const glm::vec3 loaf = run.Object("Bread").GetTransform().Position();

@@ -288,7 +288,7 @@ TEST_F(VillageTest, OnlyTheWaterSpotCanBeDugToTheEnd) {
     DowseAt(wrong);
     DigAt(wrong);
     ASSERT_TRUE(WaitFor([&] { return Spout(wrong).muddy; }, 8));
-    EXPECT_TRUE(run.Object("WaterSpout" + std::to_string(wrong) + "/Mud").ActiveSelf());
+    EXPECT_TRUE(run.Object("Mud " + std::to_string(wrong)).ActiveSelf());
     EXPECT_EQ(Caption(), "village.only_mud");
     EXPECT_TRUE(Items().InInventory("Shovel"));
     EXPECT_TRUE(Items().InInventory("Twig2"));
@@ -297,7 +297,7 @@ TEST_F(VillageTest, OnlyTheWaterSpotCanBeDugToTheEnd) {
     DigAt(water);
     ASSERT_TRUE(WaitFor([&] { return Spout(water).shoveled; }, 8));
     run.Frames(2);
-    EXPECT_TRUE(run.Object("WaterSpout" + std::to_string(water) + "/Water").ActiveSelf());
+    EXPECT_TRUE(run.Object("Spring " + std::to_string(water)).ActiveSelf());
     EXPECT_FALSE(Items().InInventory("Shovel"));
     EXPECT_FALSE(Items().InInventory("Twig2"));
     EXPECT_FALSE(Rod().Object().ActiveInHierarchy());

@@ -7,13 +7,19 @@ Sprites go to data/sprites/village/ (PNG plus the sprite JSON). Shapes are plain
 newcomer reads them at a glance: brown earth mounds mark the dig spots, the dry well is grey stone,
 the forked twig is a pale Y, the shovel has a steel blade, the child is small in green, the
 villagers wear aprons, the hill path is blocked by a wooden gate with a signpost. The bar's icons
-for the twig, the shovel and the bread are drawn here too. Drawn art replaces any file by name.
+for the twig, the shovel and the bread are drawn here too. Drawn art replaces any file by name. The cat's meow goes to data/audio/ through the recipes of
+make_sounds.py.
 """
 import json
 import math
+import sys
 from pathlib import Path
 
 from PIL import Image, ImageDraw
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import make_sounds  # noqa: E402
+from make_sounds import chirp  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "village"
@@ -119,10 +125,10 @@ def twig(size=32):
 def rod():
     # Held by the fork at its right end, tip to the left: the hands turn it half round, forward.
     image, d = canvas(48, 20)
-    d.line([(2, 10), (30, 10)], fill=TWIG, width=3)
-    d.line([(30, 10), (46, 2)], fill=TWIG, width=3)
-    d.line([(30, 10), (46, 18)], fill=TWIG, width=3)
-    d.ellipse([0, 7, 6, 13], fill=(255, 240, 150, 255))  # the tip that trembles
+    d.line([(3, 10), (30, 10)], fill=TWIG, width=5)
+    d.line([(30, 10), (46, 3)], fill=TWIG, width=5)
+    d.line([(30, 10), (46, 17)], fill=TWIG, width=5)
+    d.ellipse([0, 5, 10, 15], fill=(255, 240, 150, 255), outline=OUTLINE)  # the tip that trembles
     return image
 
 
@@ -211,6 +217,19 @@ def icon(draw):
     return image
 
 
+SOUNDS = {
+    # The cat by the baker's door, woken: a meow that rises and falls.
+    "CatMeowSound": {"layers": [chirp(520, 880, 0.25, "triangle", 0.3),
+                                chirp(880, 430, 0.35, "triangle", 0.3, at=0.25)]},
+}
+
+
+def write_sounds():
+    out = ROOT / "data" / "audio"
+    for name, recipe in SOUNDS.items():
+        make_sounds.write_wav(str(out / f"{name}.wav"), make_sounds.render(name, recipe))
+
+
 def main():
     save("Backdrop", backdrop(), [0.5, 0.5])
     save("Hut", hut(ROOF), [0.5, 0])
@@ -237,6 +256,7 @@ def main():
     icon(lambda s: twig(s)).save(OUT / "icon_Twig2.png")
     icon(lambda s: shovel(s)).save(OUT / "icon_Shovel.png")
     icon(lambda s: bread(s)).save(OUT / "icon_Bread.png")
+    write_sounds()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-// The village in the chapter: the shovel and the forked twig by the fence, the twig carried as a
+// The village in the chapter: the shovel and the forked twig by the well, the twig carried as a
 // dowsing rod over the earth mounds until it shakes fastest, the spring dug there, the baker's
 // loaf taken to the hungry child, who opens the hill path and leads the hero out.
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ glm::vec2 MoundAt(ChapterRun& run, int i) {
 void PlayVillage(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "village",
-                       {"hero", "Twig2", "Shovel", "Well", "ChildTorso", "Baker", "Gate",
-                        "WaterSpout0", "WaterSpout4", "Roof Bird", "UI/Story Caption"});
+                       {"hero", "Twig2", "Shovel", "Well", "Cat Spot/Cat", "ChildTorso", "Baker",
+                        "Gate", "WaterSpout0", "WaterSpout4", "Roof Bird", "UI/Story Caption"});
     ASSERT_TRUE(Take(run, {-2.6f, -2.25f}, "Shovel"));
     ASSERT_TRUE(Take(run, {-1.9f, -2.35f}, "Twig2"));
 
@@ -73,7 +73,7 @@ void PlayVillage(ChapterRun& run, ChapterProgress& /*progress*/) {
     auto& child = run.Get<ChildHelpsScript>("Child");
     ASSERT_TRUE(run.FramesUntil([&] { return child.Fed(); }, 60 * 10)) << "the child has bread";
     ExpectHeard(run, {"scene_music", "forest_ambience", "step", "PickUpSound", "ItemPickUpSound",
-                      "WaterSprinkleSound"});
+                      "WaterSprinkleSound", "CatMeowSound"});
     ASSERT_TRUE(run.WaitForSceneAfter(kVillage, 40)) << "the child led the hero over the hill";
 }
 

@@ -339,7 +339,7 @@ TEST_F(VillageTest, TheChildLeadsOutOnlyForBread) {
 }
 
 // The scene restarted after the spring flowed (inventories are not saved) starts afresh: the
-// tools lie by the fence again, the holes are dry, and it plays to the end.
+// tools lie by the well again, the holes are dry, and it plays to the end.
 TEST_F(VillageTest, ARestartMidwayBlocksNothing) {
     FindTheWater();
     LoadVillage();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
@@ -20,12 +21,16 @@
 #include "game/puzzles/water/water_spout_script.hpp"
 #include "game/scenes/characters/story_caption.hpp"
 #include "game/scenes/village/child_helps_script.hpp"
+#include "game/scenes/village/child_script.hpp"
 #include "game/scenes/village/dowsing_rod.hpp"
+#include "game/scenes/village/mini_person_controller.hpp"
 #include "game/scenes/village/nearest_obj_to_target.hpp"
 #include "game/scenes/village/wioska_scene_logic.hpp"
 #include "game/walking/graph/edge.hpp"
+#include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/game/scenes/characters/message_recorder.hpp"
 
 namespace veldgrim {
 namespace {
@@ -304,6 +309,50 @@ TEST_F(VillageTest, OnlyTheWaterSpotCanBeDugToTheEnd) {
     EXPECT_EQ(Caption(), "village.water");
 }
 
+// The baker sets off half a second after the spring flows and stops at it; three seconds later he
+// and his neighbour walk on together to gather beside it.
+TEST_F(VillageTest, TheSmallPeopleWalkToTheSpringOneAfterAnother) {
+    PathMover& baker = run.Get<PathMover>("Baker");
+    PathMover& neighbour = run.Get<PathMover>("Villager");
+    const auto& bakerScript = run.Get<MiniPersonController>("Baker");
+    const float neighbourFrom = neighbour.GetTransform().Position().x;
+    run.Seconds(3);
+    EXPECT_TRUE(baker.Stopped()) << "the small people wait for the water";
+    FindTheWater();
+    run.Seconds(MiniPersonController::kSetOff - 0.2f);
+    EXPECT_TRUE(baker.Stopped()) << "not before half a second";
+    ASSERT_TRUE(WaitFor([&] { return !baker.Stopped(); }, 0.5f));
+    ASSERT_TRUE(WaitFor([&] { return bakerScript.Arrived(); }, 10));
+    const float spring = HoleAt(Holes().CorrectHoleIndex()).x;
+    EXPECT_NEAR(baker.GetTransform().Position().x, spring, 0.2f);
+    run.Seconds(2.5f);
+    EXPECT_TRUE(baker.Stopped());
+    EXPECT_FLOAT_EQ(neighbour.GetTransform().Position().x, neighbourFrom);
+    ASSERT_TRUE(WaitFor([&] { return !neighbour.Stopped(); }, 1)) << "both go on together";
+    const float gathering = run.Object("Gathering").GetTransform().Position().x;
+    ASSERT_TRUE(WaitFor([&] { return baker.Stopped() && neighbour.Stopped(); }, 10));
+    EXPECT_NEAR(baker.GetTransform().Position().x, gathering, 0.2f);
+    EXPECT_NEAR(neighbour.GetTransform().Position().x, gathering, 0.2f);
+    run.Seconds(4);
+    EXPECT_TRUE(baker.Stopped()) << "already where he was sent: he stays";
+}
+
+// A poked child makes the hero poke; a child's body hands its animation events up to him.
+TEST_F(VillageTest, AChildIsPokedAndHisBodysEventsReachHim) {
+    vg::SceneObject& child = run.Object("Child");
+    auto* recorder = child.AddComponent<test::MessageRecorder>();
+    vg::SceneObject& body = run.World().CreateObject("Child Body");
+    body.GetTransform().SetParent(&child, false);
+    body.AddComponent<ChildTriggerer>()->TriggerEventInParent("PickUp");
+    EXPECT_EQ(recorder->Heard, std::vector<std::string>{"pick up"});
+    body.GetComponent<ChildTriggerer>()->TriggerEventInParent("NoOneListens");  // harmless
+
+    child.AddComponent<ChildScript>()->Use();
+    run.Frames(2);
+    EXPECT_TRUE(
+        PlayerCharacter::Find(run.World())->Animator()->GetCurrentState().IsName("PokeMed"));
+}
+
 // Without bread the child shrugs the hero off and the way stays shut; the bread opens the hill
 // path, and once both stand in the way out the scene moves on.
 TEST_F(VillageTest, TheChildLeadsOutOnlyForBread) {
@@ -314,6 +363,7 @@ TEST_F(VillageTest, TheChildLeadsOutOnlyForBread) {
     ASSERT_TRUE(WaitFor([&] { return Hero().Stopped(); }, 8));
     run.Seconds(1);
     EXPECT_EQ(Caption(), "village.child_hungry");
+    EXPECT_GT(child.PatTime, 0) << "he patted his belly as the hero came close";
     EXPECT_FALSE(child.Fed());
     EXPECT_FALSE(hill.IsActive);
     run.TapWorld({-8.8f, -1.4f});  // up the closed hill path

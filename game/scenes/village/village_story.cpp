@@ -78,7 +78,9 @@ const char* VillageStory::Term() const {
             return "village.child_hungry";
     }
     const WioskaSceneLogic* logic = WioskaSceneLogic::Instance.Get();
-    if (logic && logic->IsWaterRodInUse()) return "village.dowse";
+    // Nothing is picked up while the rod is out: the shovel needs it put away first.
+    if (logic && logic->IsWaterRodInUse())
+        return owns(WaterSpoutScript::kShovel) ? "village.dowse" : "village.dowse_no_shovel";
     if (owns(WaterSpoutScript::kRodItem) && owns(WaterSpoutScript::kShovel))
         return "village.select_twig";
     return "village.find_tools";

@@ -177,6 +177,23 @@ TEST_F(VillageTest, TheRodSwingsWithTheHalfPeriodOfItsShakeValue) {
     }
 }
 
+// Nothing is picked up while the rod is out; the caption says to put it away, and then the shovel
+// can be taken.
+TEST_F(VillageTest, TheRodMustBePutAwayToTakeTheShovel) {
+    Take(kTwig, "Twig2");
+    Select("Twig2");
+    run.TapWorld(kShovel);
+    run.Seconds(4);
+    EXPECT_FALSE(Items().InInventory("Shovel"));
+    EXPECT_EQ(Caption(), "village.dowse_no_shovel");
+    for (const ItemInstance& held : Items().Items)  // a second tap on its icon puts it away
+        if (held.Def.Name == "Twig2") held.InvInput->SwitchSelect();
+    run.Frames(2);
+    EXPECT_FALSE(Logic().IsWaterRodInUse());
+    Take(kShovel, "Shovel");
+    EXPECT_EQ(Caption(), "village.select_twig");
+}
+
 // Walking with the rod: over each hole it swings at that hole's weight, between holes it stills.
 TEST_F(VillageTest, TheRodReadsTheWeightOfTheHoleUnderTheHero) {
     TakeTools();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/scene_manager.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/graphic.hpp"
@@ -147,6 +148,14 @@ glm::vec2 IconOf(ChapterRun& run, const std::string& item) {
             return {b.x + b.width / 2, b.y + b.height / 2};
         }
     ADD_FAILURE() << "no icon for " << item;
+    return {};
+}
+
+std::string LoadNow(ChapterRun& run, int index) {
+    std::string error;
+    if (!run.World().Scenes().LoadSceneNow(index, &error))
+        return error.empty() ? "not loaded" : error;
+    run.Frames(2);
     return {};
 }
 

@@ -43,6 +43,9 @@ void ExpectHeard(ChapterRun& run, const std::vector<std::string>& sounds);
 Inventory& Items(ChapterRun& run);
 // The screen centre of the item's icon in the bar.
 glm::vec2 IconOf(ChapterRun& run, const std::string& item);
+// Loads the scene at once, away from the chapter's order, and lets it start (two frames); the
+// loader's error, or empty when it loaded.
+std::string LoadNow(ChapterRun& run, int index);
 // The back key (Escape), pressed and released in one frame.
 void PressBack(ChapterRun& run);
 // A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.

@@ -12,6 +12,10 @@
 
 #include "tests/playthrough/chapter_run.hpp"
 
+namespace vg {
+class SceneObject;
+}
+
 namespace veldgrim {
 class Inventory;
 }
@@ -23,6 +27,14 @@ inline const glm::ivec2 kWider{1440, 720};  // 2:1
 
 // Where the run leaves its screenshots: kept after the run, for people to look at.
 std::filesystem::path ShotsDir();
+
+// A box on the screen, in pixels from the top left.
+struct Region {
+    int x0, y0, x1, y1;
+};
+// The screen box of what the object draws: its widgets' bounds, else its sprites' bounds through
+// the main camera.
+Region RegionOf(ChapterRun& run, vg::SceneObject& object);
 
 // The scene drawn at 16:9 and 2:1, saved as <name>_<w>x<h>.png in `ShotsDir()`. Each thing
 // listed (an object path, or "hero") must show on screen: drawn with and without it, the frames

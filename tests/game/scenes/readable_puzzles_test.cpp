@@ -88,8 +88,8 @@ TEST(ReadablePuzzles, TheRiversPiecesDifferAndEachSlotIsItsPiecesShape) {
     const test::ScratchDir dir("river-pieces");
     test::ChapterRun run(dir / "save");
     ASSERT_EQ(test::LoadNow(run, kRiver), "");
-    const std::vector<std::string> drifting = {"Piece 1", "Piece 2", "Piece 3", "Piece 4",
-                                               "Log",     "Bottle",  "Chest"};
+    const std::vector<std::string> drifting = {"Red Plank", "Yellow Round Board", "Purple Wedge",
+                                               "Blue Arrow Board", "Log", "Bottle", "Chest"};
     std::vector<Look> looks;
     for (const std::string& name : drifting)
         looks.push_back(LookOf(run.Get<vg::SpriteRenderer>(name)));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder sprites of the tower and river scenes (data/sprites/tower/,
-data/sprites/river/) and the crate room's slot outline (data/sprites/props/) as PNG files with
-their sidecars, with the standard library only.
+data/sprites/river/), the crate room's slot outline (data/sprites/props/) and the swipe
+tutorial's finger (data/sprites/ui/) as PNG files with their sidecars, with the standard library
+only.
 
     tools/make_puzzle_sprites.py            # write them
     tools/make_puzzle_sprites.py --check    # fail when a file on disk differs
@@ -135,13 +136,47 @@ RIVER = {
               {"pixelsPerUnit": 16, "pivot": [0.5, 0.5]}),
 }
 
+def finger(w, h):
+    """A pointing hand seen from the side: the swipe tutorial's finger."""
+    skin, edge = (240, 205, 170, 255), (90, 60, 40, 255)
+
+    def inside(x, y):
+        # The index finger rises from the fist; the fist fills the lower half.
+        if y >= h * 0.45:
+            return w * 0.15 <= x <= w * 0.85
+        return w * 0.38 <= x <= w * 0.62
+
+    def pixel(x, y):
+        if not inside(x, y):
+            return (0, 0, 0, 0)
+        near = [(x + dx, y + dy) for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2))]
+        if any(not (0 <= nx < w and 0 <= ny < h) or not inside(nx, ny) for nx, ny in near):
+            return edge
+        return skin
+    return (w, h, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 1]})
+
+
+def ring(size, colour, width=4):
+    r = size / 2
+
+    def pixel(x, y):
+        d = ((x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2) ** 0.5
+        return colour if r - width <= d <= r else (0, 0, 0, 0)
+    return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
+UI = {
+    "Finger": finger(48, 96),
+    "TouchPoint": ring(40, (255, 255, 255, 230)),
+}
+
 PROPS = {
     "SlotOutline": dashed_outline(64, 64, (255, 225, 60, 255)),
 }
 
 
 def outputs():
-    for folder, table in (("tower", TOWER), ("river", RIVER), ("props", PROPS)):
+    for folder, table in (("tower", TOWER), ("river", RIVER), ("props", PROPS), ("ui", UI)):
         base = ROOT / "data" / "sprites" / folder
         for name, (w, h, pixel, sidecar) in table.items():
             yield base / (name + ".png"), png_bytes(w, h, pixel)

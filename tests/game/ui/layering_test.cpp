@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/render/surface.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 #include "tests/playthrough/chapter_run.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -86,6 +88,37 @@ TEST(Layering, ThePauseOverlayCoversEveryButtonOfTheScene) {
         EXPECT_FALSE(reached) << object.Path() << " takes taps through the pause";
     }
     EXPECT_GE(sceneButtons, 2) << "the camera demo's own buttons";
+}
+
+// The credits scroll a long text through their panel: none of it may show outside the panel.
+TEST(Layering, TheCreditsStayInsideTheirPanel) {
+    const test::ScratchDir dir("layering-credits");
+    test::ChapterRun run(dir / "save");
+    ASSERT_EQ(test::LoadNow(run, 0), "");
+    run.Seconds(15);  // past the splash screens
+    run.TapWidget("Credits");
+    run.Seconds(6);  // the text well under way
+    ASSERT_TRUE(run.Object("CreditsPanel").ActiveInHierarchy());
+    auto& text = run.Get<vg::Text>("CreditsText");
+    const vg::ScreenRectF scrolled = run.Get<vg::RectTransform>("CreditsText").ScreenBounds();
+    const vg::ScreenRectF panel = run.Get<vg::RectTransform>("CreditsPanel").ScreenBounds();
+    ASSERT_TRUE(scrolled.y < panel.y || scrolled.y + scrolled.height > panel.y + panel.height)
+        << "the text is taller than its panel, so it has somewhere to spill";
+
+    const auto with = run.Render(test::kWide);
+    text.SetEnabled(false);
+    const auto without = run.Render(test::kWide);
+    text.SetEnabled(true);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < with->Height(); ++y)
+        for (int x = 0; x < with->Width(); ++x) {
+            if (with->Pixel(x, y) == without->Pixel(x, y)) continue;
+            const bool in = x >= panel.x && x < panel.x + panel.width && y >= panel.y &&
+                            y < panel.y + panel.height;
+            ++(in ? inside : outside);
+        }
+    EXPECT_GT(inside, 500) << "the credits show in the panel";
+    EXPECT_EQ(outside, 0) << "pixels of the credits outside their panel";
 }
 
 }  // namespace

@@ -165,8 +165,21 @@ def ring(size, colour, width=4):
     return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
 
 
+def rimmed_disc(size, fill, rim, width=5):
+    r = size / 2
+
+    def pixel(x, y):
+        d = ((x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2) ** 0.5
+        if d > r:
+            return (0, 0, 0, 0)
+        return rim if d >= r - width else fill
+    return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
 UI = {
     "Finger": finger(48, 96),
+    # Behind the hint's countdown: reads on light and dark scenes alike.
+    "CountdownDisc": rimmed_disc(64, (30, 26, 20, 200), (244, 230, 192, 255)),
     "TouchPoint": ring(40, (255, 255, 255, 230)),
 }
 

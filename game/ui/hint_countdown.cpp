@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/fields.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/helpers/cooldown.hpp"
 #include "game/debug/tuning_options.hpp"
@@ -30,6 +31,7 @@ void HintCountdown::LateUpdate() {
     if (!text) return;
     const int seconds = SecondsLeft();
     text->SetContent(seconds > 0 ? std::to_string(seconds) : std::string());
+    if (vg::Image* ring = _Ring.Get()) ring->SetEnabled(seconds > 0);
 }
 
 }  // namespace veldgrim
@@ -39,4 +41,5 @@ using veldgrim::HintCountdown;
 VG_COMPONENT(HintCountdown, vg::Component) {
     t.Field("_Button", &HintCountdown::_Button);
     t.Field("_Text", &HintCountdown::_Text);
+    t.Field("_Ring", &HintCountdown::_Ring);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/ref.hpp"
 
 namespace vg {
+class Image;
 class Text;
 }  // namespace vg
 
@@ -17,6 +18,8 @@ class HintCountdown : public vg::Component {
     vg::Ref<InteractionButton> _Button;
     // Found on the same object when not set.
     vg::Ref<vg::Text> _Text;
+    // The disc behind the seconds, shown while they count; optional.
+    vg::Ref<vg::Image> _Ring;
 
     // Whole seconds left, rounded up; 0 when no cooldown runs.
     int SecondsLeft();

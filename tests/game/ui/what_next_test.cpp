@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 #include "tests/playthrough/chapter_run.hpp"
@@ -19,19 +20,23 @@ TEST(WhatNext, TheHintButtonCountsItsCooldownDownInsteadOfVanishing) {
     const test::ScratchDir dir("hint-countdown");
     test::ChapterRun run(dir / "save");
     ASSERT_EQ(test::LoadNow(run, kCrates), "");
-    const auto& countdown = run.Get<vg::Text>("UI/HintCountdown");
+    const auto& countdown = run.Get<vg::Text>("UI/HintCountdown/Seconds");
     EXPECT_EQ(countdown.Content, "") << "nothing counts while the hint is ready";
 
     run.TapWidget("UI/HighlightButton");
     run.Frames(2);
     EXPECT_EQ(countdown.Content, "60");
+    const auto& ring = run.Get<vg::Image>("UI/HintCountdown");
+    EXPECT_TRUE(ring.Enabled()) << "a ring round the seconds";
     run.Seconds(20.5f);
     EXPECT_EQ(countdown.Content, "40");
+    test::ExpectRecognisable(run, "hint_countdown", {"UI/HintCountdown", "UI/HerbCount"});
     run.TapWidget("UI/HighlightButton");  // a press during the cooldown restarts nothing
     run.Frames(2);
     EXPECT_EQ(countdown.Content, "40");
     run.Seconds(40);
     EXPECT_EQ(countdown.Content, "") << "the hint is back";
+    EXPECT_FALSE(ring.Enabled());
 }
 
 TEST(WhatNext, TheHerbCountShowsFoundOutOfAllAndGrowsWithEachHerb) {

@@ -91,7 +91,7 @@ void MapLabels::AssignHerbs() {
     }
 }
 
-void MapLabels::Place(const Label& label) {
+void MapLabels::Place(const Label& label, const std::set<int>& found) {
     vg::SceneObject* widget = label.widget.Get();
     const MapLocation* location = label.location.Get();
     const MapSceneLogic* map = GetComponent<MapSceneLogic>();
@@ -110,11 +110,6 @@ void MapLabels::Place(const Label& label) {
             rect->AnchoredPosition = anchored;
     }
 
-    const GameController* controller = GameController::Instance();
-    std::set<int> found;
-    if (controller)
-        for (const Collectable& herb : controller->GetGameState().GetCollectables())
-            found.insert(herb.ID);
     if (vg::SceneObject* herbs = Child(*widget, "Herbs")) {
         int count = 0;
         for (int id : label.herbs)
@@ -128,8 +123,24 @@ void MapLabels::Place(const Label& label) {
 }
 
 void MapLabels::LateUpdate() {
+    const MapSceneLogic* map = GetComponent<MapSceneLogic>();
+    const vg::Camera* camera = map ? map->Camera.Get() : nullptr;
+    // The captions follow the map's own fades; while its camera is off there is nothing to show.
+    if (!camera || !camera->Enabled()) {
+        if (_Shown) {
+            for (const Label& label : _Labels)
+                SetAlpha(label.widget.Get(), 0.0f);
+            _Shown = false;
+        }
+        return;
+    }
+    _Shown = true;
+    std::set<int> found;
+    if (const GameController* controller = GameController::Instance())
+        for (const Collectable& herb : controller->GetGameState().GetCollectables())
+            found.insert(herb.ID);
     for (const Label& label : _Labels)
-        Place(label);
+        Place(label, found);
 }
 
 }  // namespace veldgrim

@@ -4,6 +4,7 @@
 // made per location from a template widget, so a location added to the map is labelled without
 // more data. A herb belongs to the location nearest its mark on the map. A location without a
 // name of its own in the text tables is called by its scene number.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,10 @@ class MapLabels : public vg::Component {
   private:
     void MakeLabels();
     void AssignHerbs();
-    void Place(const Label& label);
+    void Place(const Label& label, const std::set<int>& found);
 
     std::vector<Label> _Labels;
+    bool _Shown = true;
 };
 
 }  // namespace veldgrim

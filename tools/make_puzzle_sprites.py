@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder sprites of the tower and river scenes (data/sprites/tower/,
-data/sprites/river/) as PNG files with their sidecars, with the standard library only.
+data/sprites/river/), the crate room's slot outline (data/sprites/props/) and the swipe
+tutorial's finger (data/sprites/ui/) as PNG files with their sidecars, with the standard library
+only.
 
     tools/make_puzzle_sprites.py            # write them
     tools/make_puzzle_sprites.py --check    # fail when a file on disk differs
@@ -38,6 +40,63 @@ def cross(size, fill, edge, thickness=3, border=2):
     return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
 
 
+# The raft's pieces differ in shape and colour, so the one wanted can be named and told apart from
+# the others as they drift by; each slot is its piece's shape in outline.
+def _plank(x, y, w, h):
+    return True
+
+
+def _round(x, y, w, h):
+    return ((x + 0.5 - w / 2) / (w / 2)) ** 2 + ((y + 0.5 - h / 2) / (h / 2)) ** 2 <= 1
+
+
+def _wedge(x, y, w, h):
+    # Narrow on top, wide at the water.
+    slope = (h - 1 - y) / max(1, h - 1) * (w * 0.3)
+    return slope <= x + 0.5 <= w - slope
+
+
+def _arrow(x, y, w, h):
+    # Points downstream, to the right.
+    tip = w * 0.65
+    if x + 0.5 <= tip:
+        return h * 0.25 <= y + 0.5 <= h * 0.75
+    return abs(y + 0.5 - h / 2) <= (w - x - 0.5) / (w - tip) * (h / 2)
+
+
+PIECE_SHAPES = {
+    "1": (_plank, (220, 70, 60)),
+    "2": (_round, (240, 200, 50)),
+    "3": (_wedge, (165, 85, 205)),
+    "4": (_arrow, (70, 130, 235)),
+}
+
+
+def shaped(w, h, inside, colour, filled):
+    edge = (30, 30, 30, 255) if filled else colour + (255,)
+    fill = colour + (255,) if filled else colour + (90,)
+
+    def pixel(x, y):
+        if not inside(x, y, w, h):
+            return (0, 0, 0, 0)
+        near = [(x + dx, y + dy) for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2))]
+        on_edge = any(not (0 <= nx < w and 0 <= ny < h) or not inside(nx, ny, w, h)
+                      for nx, ny in near)
+        return edge if on_edge else fill
+    return (w, h, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
+def dashed_outline(w, h, colour, border=3, dash=8):
+    """A dashed frame: where a carried crate may be set down."""
+    def pixel(x, y):
+        on_frame = x < border or y < border or x >= w - border or y >= h - border
+        if not on_frame:
+            return (255, 255, 255, 40)
+        along = x if (y < border or y >= h - border) else y
+        return colour if (along // dash) % 2 == 0 else (30, 30, 30, 255)
+    return (w, h, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0]})
+
+
 TOWER = {
     # Pieces stand on their bottom edge, so a stack's height adds up from the stick's foot.
     "Piece1": box(32, 12, (230, 80, 70, 255), pivot=(0.5, 0)),
@@ -54,10 +113,10 @@ TOWER = {
 RIVER = {
     "Water": (64, 16, solid((60, 110, 190, 255)), {"pixelsPerUnit": 8, "pivot": [0.5, 0.5]}),
     "Chest": box(32, 24, (150, 100, 40, 255)),
-    "Piece1": box(40, 12, (200, 150, 90, 255)),
-    "Piece2": box(40, 12, (190, 140, 80, 255)),
-    "Piece3": box(40, 12, (180, 130, 70, 255)),
-    "Piece4": box(40, 12, (170, 120, 60, 255)),
+    **{"Piece" + n: shaped(32, 18, inside, colour, True)
+       for n, (inside, colour) in PIECE_SHAPES.items()},
+    **{"Slot" + n: shaped(32, 18, inside, colour, False)
+       for n, (inside, colour) in PIECE_SHAPES.items()},
     "Log": box(48, 10, (110, 80, 50, 255)),
     "Bottle": box(10, 20, (90, 200, 120, 255)),
     "Slot": outline(40, 12, (255, 255, 255, 255)),
@@ -72,11 +131,65 @@ RIVER = {
     "Halberd": box(56, 8, (150, 150, 170, 255)),
     "Hammer": box(24, 14, (110, 110, 120, 255)),
     "Bank": box(128, 32, (90, 150, 70, 255), pivot=(0.5, 1)),
+    # The stretch of river the halberd reaches, shown while it is selected.
+    "Reach": (128, 6, framed(128, 6, (255, 240, 150, 80), (255, 230, 90, 230), border=1),
+              {"pixelsPerUnit": 16, "pivot": [0.5, 0.5]}),
+}
+
+def finger(w, h):
+    """A pointing hand seen from the side: the swipe tutorial's finger."""
+    skin, edge = (240, 205, 170, 255), (90, 60, 40, 255)
+
+    def inside(x, y):
+        # The index finger rises from the fist; the fist fills the lower half.
+        if y >= h * 0.45:
+            return w * 0.15 <= x <= w * 0.85
+        return w * 0.38 <= x <= w * 0.62
+
+    def pixel(x, y):
+        if not inside(x, y):
+            return (0, 0, 0, 0)
+        near = [(x + dx, y + dy) for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2))]
+        if any(not (0 <= nx < w and 0 <= ny < h) or not inside(nx, ny) for nx, ny in near):
+            return edge
+        return skin
+    return (w, h, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 1]})
+
+
+def ring(size, colour, width=4):
+    r = size / 2
+
+    def pixel(x, y):
+        d = ((x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2) ** 0.5
+        return colour if r - width <= d <= r else (0, 0, 0, 0)
+    return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
+def rimmed_disc(size, fill, rim, width=5):
+    r = size / 2
+
+    def pixel(x, y):
+        d = ((x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2) ** 0.5
+        if d > r:
+            return (0, 0, 0, 0)
+        return rim if d >= r - width else fill
+    return (size, size, pixel, {"pixelsPerUnit": PPU, "pivot": [0.5, 0.5]})
+
+
+UI = {
+    "Finger": finger(48, 96),
+    # Behind the hint's countdown: reads on light and dark scenes alike.
+    "CountdownDisc": rimmed_disc(64, (30, 26, 20, 200), (244, 230, 192, 255)),
+    "TouchPoint": ring(40, (255, 255, 255, 230)),
+}
+
+PROPS = {
+    "SlotOutline": dashed_outline(64, 64, (255, 225, 60, 255)),
 }
 
 
 def outputs():
-    for folder, table in (("tower", TOWER), ("river", RIVER)):
+    for folder, table in (("tower", TOWER), ("river", RIVER), ("props", PROPS), ("ui", UI)):
         base = ROOT / "data" / "sprites" / folder
         for name, (w, h, pixel, sidecar) in table.items():
             yield base / (name + ".png"), png_bytes(w, h, pixel)

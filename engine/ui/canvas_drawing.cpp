@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/widget_tree.hpp"
 
@@ -37,12 +38,15 @@ void DrawCanvas(Canvas& canvas, DrawList& list) {
     });
     VisitWidgetTree(canvas.Object(), [&list](SceneObject& o, const GroupState& groups) {
         if (groups.alpha <= 0) return;
+        const std::optional<IntRect> masked = MaskedArea(o);
+        if (masked) list.PushClip(*masked);
         for (const Graphic* g : o.GetComponents<Graphic>()) {
             if (!g->Enabled()) continue;
             glm::vec4 tint = g->StateTint();
             tint.a *= groups.alpha;
             if (tint.a > 0) g->Paint(list, tint);
         }
+        if (masked) list.PopClip();
     });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "game/camera/focus_on_player_component.hpp"
 #include "game/camera/swipe_subscription.hpp"
+#include "game/input/tutorial_links.hpp"
 
 namespace vg {
 class Camera;
@@ -21,7 +22,7 @@ namespace veldgrim {
 
 class CameraSideBoundary;
 
-class SideScrollerCameraBehaviour : public vg::Component {
+class SideScrollerCameraBehaviour : public vg::Component, public CameraScrollLimits {
   public:
     SideScrollerCameraBehaviour();
     ~SideScrollerCameraBehaviour() override;
@@ -50,8 +51,8 @@ class SideScrollerCameraBehaviour : public vg::Component {
     void UpdateBoundaries(const CameraSideBoundary* leaving = nullptr);
     // The largest x among the left markers (the lowest float without one), and the smallest x
     // among the right markers (the highest float without one).
-    float RightmostLeftBoundary() const;
-    float LeftmostRightBoundary() const;
+    float RightmostLeftBoundary() const override;
+    float LeftmostRightBoundary() const override;
     // The camera's x kept inside the limits; refreshes the bound fields and flags.
     float ClampHorizontalPosition();
 

@@ -48,7 +48,7 @@ bool TutorialSwipe::ShouldShow() const {
     if (screen.y <= 0) return false;
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     const int scene = world.Scenes().ActiveSceneIndex();
-    return (scene == kNarrowScreenScene && aspect < kWideAspect) ||
+    return scene == kSwipeDemoScene || (scene == kNarrowScreenScene && aspect < kWideAspect) ||
            (scene == kWideScreenScene && aspect >= kWideAspect);
 }
 

@@ -21,9 +21,10 @@ class CameraScrollLimits;
 class TutorialSwipe : public vg::Component {
   public:
     // Build indices of the scenes that may show it: the first on screens narrower than 2:1, the
-    // second on 2:1 and wider ones.
+    // second on 2:1 and wider ones; the camera demo, whose point is the swipe, on any screen.
     static constexpr int kNarrowScreenScene = 3;
     static constexpr int kWideScreenScene = 5;
+    static constexpr int kSwipeDemoScene = 2;
     static constexpr float kWideAspect = 2.0f;
 
     // Starts the tutorial unless it was played, the scene and screen do not call for it, or it

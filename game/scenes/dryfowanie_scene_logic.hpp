@@ -72,6 +72,8 @@ class DryfowanieSceneLogic : public vg::Component {
     bool IsRaftConstructed() const { return _IsRaftConstructed; }
     bool HasOar() const { return _HasOar; }
     bool IsChestCollected() const { return _IsChestCollected; }
+    // The Index of the piece wanted now; -1 before the first and once the raft is whole.
+    int WantedIndex() const;
 
     void Awake() override;
     void Start() override;
@@ -81,7 +83,6 @@ class DryfowanieSceneLogic : public vg::Component {
   private:
     friend struct DryfowanieSceneLogicDescription;
     RaftElement* SlotFor(int index) const;
-    int WantedIndex() const;
     void ShowNextElement();
     void ShowOutline(RaftElement& slot);
     void OnGrabCorrectElem(RaftElement& element, RaftElement& slot);

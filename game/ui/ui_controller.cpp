@@ -323,7 +323,19 @@ void UIController::ContinueGame() {
     UnPause(true);
 }
 
+void UIController::RaisePausePanel() {
+    vg::SceneObject* panel = PausePanel.Get();
+    vg::SceneObject* parent = panel ? panel->GetTransform().Parent() : nullptr;
+    if (!parent) return;
+    const int last = static_cast<int>(parent->GetTransform().Children().size());
+    panel->GetTransform().SetSiblingIndex(last);
+    vg::RawImage* black = BlackScreen.Get();
+    if (black && black->GetTransform().Parent() == parent)
+        black->GetTransform().SetSiblingIndex(last);
+}
+
 void UIController::Pause() {
+    RaisePausePanel();
     SetActive(PausePanel, true);
     SetActive(QuitLevelButton, false);
     if (InteractionButton* button = HighlightButton.Get()) button->Hide();

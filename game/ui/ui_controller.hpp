@@ -148,6 +148,9 @@ class UIController : public vg::Component, public PausePanelOwner, public Finish
     void BindCanvasCamera();
     void ShowOneOf(const vg::Ref<vg::Text>& on, const vg::Ref<vg::Text>& off, bool first);
     void FadeBlackScreen(float from, float to, std::function<void()> whenDone);
+    // A scene's own widgets come after the template's and would draw over the pause and take its
+    // taps: the panel goes on top of them, under only the black fade.
+    void RaisePausePanel();
     void CreditsFade(bool show);
     void SwitchStateTo(const vg::Ref<vg::SceneObject>& panel);
     static float LoadingScreenOpacity();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/scene_manager.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/graphic.hpp"
@@ -29,12 +30,17 @@ fs::path ShotsDir() {
 
 namespace {
 
-struct Region {
-    int x0, y0, x1, y1;
-};
+// How many pixels inside `region` differ between the two frames.
+int Differing(const vg::Surface& a, const vg::Surface& b, Region r) {
+    int count = 0;
+    for (int y = std::max(0, r.y0); y < std::min(a.Height(), r.y1); ++y)
+        for (int x = std::max(0, r.x0); x < std::min(a.Width(), r.x1); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) ++count;
+    return count;
+}
 
-// The screen box of what the object draws: its widgets' bounds, else its sprites' bounds through
-// the main camera.
+}  // namespace
+
 Region RegionOf(ChapterRun& run, vg::SceneObject& object) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     auto grow = [&](glm::vec2 a, glm::vec2 b) {
@@ -54,17 +60,6 @@ Region RegionOf(ChapterRun& run, vg::SceneObject& object) {
     }
     return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
 }
-
-// How many pixels inside `region` differ between the two frames.
-int Differing(const vg::Surface& a, const vg::Surface& b, Region r) {
-    int count = 0;
-    for (int y = std::max(0, r.y0); y < std::min(a.Height(), r.y1); ++y)
-        for (int x = std::max(0, r.x0); x < std::min(a.Width(), r.x1); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) ++count;
-    return count;
-}
-
-}  // namespace
 
 // Each scene of the chain drawn at 16:9 and 2:1, saved as <name>_<w>x<h>.png. Each thing listed
 // must show on screen: drawn with and without it, the frames differ where it stands.
@@ -147,6 +142,14 @@ glm::vec2 IconOf(ChapterRun& run, const std::string& item) {
             return {b.x + b.width / 2, b.y + b.height / 2};
         }
     ADD_FAILURE() << "no icon for " << item;
+    return {};
+}
+
+std::string LoadNow(ChapterRun& run, int index) {
+    std::string error;
+    if (!run.World().Scenes().LoadSceneNow(index, &error))
+        return error.empty() ? "not loaded" : error;
+    run.Frames(2);
     return {};
 }
 

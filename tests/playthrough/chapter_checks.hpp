@@ -12,6 +12,10 @@
 
 #include "tests/playthrough/chapter_run.hpp"
 
+namespace vg {
+class SceneObject;
+}
+
 namespace veldgrim {
 class Inventory;
 }
@@ -23,6 +27,14 @@ inline const glm::ivec2 kWider{1440, 720};  // 2:1
 
 // Where the run leaves its screenshots: kept after the run, for people to look at.
 std::filesystem::path ShotsDir();
+
+// A box on the screen, in pixels from the top left.
+struct Region {
+    int x0, y0, x1, y1;
+};
+// The screen box of what the object draws: its widgets' bounds, else its sprites' bounds through
+// the main camera.
+Region RegionOf(ChapterRun& run, vg::SceneObject& object);
 
 // The scene drawn at 16:9 and 2:1, saved as <name>_<w>x<h>.png in `ShotsDir()`. Each thing
 // listed (an object path, or "hero") must show on screen: drawn with and without it, the frames
@@ -43,6 +55,9 @@ void ExpectHeard(ChapterRun& run, const std::vector<std::string>& sounds);
 Inventory& Items(ChapterRun& run);
 // The screen centre of the item's icon in the bar.
 glm::vec2 IconOf(ChapterRun& run, const std::string& item);
+// Loads the scene at once, away from the chapter's order, and lets it start (two frames); the
+// loader's error, or empty when it loaded.
+std::string LoadNow(ChapterRun& run, int index);
 // The back key (Escape), pressed and released in one frame.
 void PressBack(ChapterRun& run);
 // A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.

@@ -148,6 +148,24 @@ std::string LanguageOf(const std::string& code) { return kLanguages.at(code); }
 // New game show.
 class MenuLayout : public ::testing::TestWithParam<const char*> {};
 
+// The game's title (and its subtitle, while shown) stays clear of whatever panel the menu opens.
+void ExpectTitleClearOf(UiWorld& ui, const std::string& panel) {
+    vg::Application& app = ui.World().App();
+    const glm::ivec2 before = app.ScreenSize();
+    for (glm::ivec2 size : kScreens) {
+        app.SetScreenSize(size);
+        ui.Frame();
+        for (const char* title : {"Game Title", "Subtitle"}) {
+            if (!ui.Active(title)) continue;
+            EXPECT_FALSE(Overlap(ui.Get<vg::RectTransform>(title).ScreenBounds(),
+                                 ui.Get<vg::RectTransform>(panel).ScreenBounds()))
+                << title << " overlaps " << panel << " at " << size.x << "x" << size.y;
+        }
+    }
+    app.SetScreenSize(before);
+    ui.Frame();
+}
+
 TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     UiWorld ui(GetParam(), VELDGRIM_DATA_DIR);
     test::StoreProgress(ui, 2);
@@ -160,23 +178,27 @@ TEST_P(MenuLayout, TheMainMenuAndItsPanelsStayTidyAtEveryScreenShape) {
     TapWidget(ui, "Settings");
     ASSERT_TRUE(ui.Active("SettingsPanel"));
     ExpectTidy(ui, "settings");
+    ExpectTitleClearOf(ui, "SettingsPanel");
     ui.Key("Escape");
 
     TapWidget(ui, "Language");
     ASSERT_TRUE(ui.Active("LanguagePanel"));
     ExpectTidy(ui, "language");
+    ExpectTitleClearOf(ui, "LanguagePanel");
     ui.Key("Escape");
     ASSERT_FALSE(ui.Active("LanguagePanel"));
 
     TapWidget(ui, "New Game");
     ASSERT_TRUE(ui.Active("NewGameBox"));
     ExpectTidy(ui, "new game question");
+    ExpectTitleClearOf(ui, "NewGameBox");
     ui.Key("Escape");
 
     TapWidget(ui, "Credits");
     ui.Seconds(1.1f);
     ASSERT_TRUE(ui.Active("CreditsPanel"));
     ExpectTidy(ui, "credits");
+    ExpectTitleClearOf(ui, "CreditsPanel");
     ui.Key("Escape");
     ui.Seconds(2.2f);
     EXPECT_TRUE(ui.Active("SidePanel"));

@@ -1,0 +1,125 @@
+// What lies over what: the inventory bar keeps clear of the hero and of the ways on, and the
+// pause overlay takes every tap meant for the scene under it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/render/surface.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/playthrough/chapter_checks.hpp"
+#include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace veldgrim {
+namespace {
+
+bool Overlap(const test::Region& a, const test::Region& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+struct Framing {
+    int scene;
+    std::vector<std::string> keptClear;  // "hero" is the hero
+};
+
+// At its start each scene shows the hero and what leads on, none of it under the bar.
+const std::vector<Framing> kFramings = {
+    {1, {"hero", "Door"}},
+    {2, {"hero", "East Gate"}},
+    {3, {"hero", "Tower", "Gate"}},
+    {4, {"hero", "Door", "Gate", "Key"}},
+    {5, {"hero", "Raft", "Halberd"}},
+};
+
+TEST(Layering, TheInventoryBarHidesNeitherTheHeroNorTheWayOnAt16x9And2x1) {
+    for (const Framing& framing : kFramings) {
+        for (glm::ivec2 screen : {test::kWide, test::kWider}) {
+            SCOPED_TRACE("scene " + std::to_string(framing.scene) + " at " +
+                         std::to_string(screen.x) + "x" + std::to_string(screen.y));
+            const test::ScratchDir dir("layering");
+            test::ChapterRun run(dir / "save");
+            run.World().App().SetScreenSize(screen);
+            ASSERT_EQ(test::LoadNow(run, framing.scene), "");
+            run.Frames(2);
+            const test::Region bar = test::RegionOf(run, run.Object("UI/InventoryBar"));
+            for (const std::string& thing : framing.keptClear) {
+                vg::SceneObject* object = thing == "hero" ? run.Hero() : run.Find(thing);
+                ASSERT_NE(object, nullptr) << thing;
+                const test::Region box = test::RegionOf(run, *object);
+                EXPECT_FALSE(Overlap(bar, box))
+                    << thing << " (" << box.x0 << "," << box.y0 << ")-(" << box.x1 << "," << box.y1
+                    << ") lies under the bar, whose bottom is at " << bar.y1;
+            }
+        }
+    }
+}
+
+// The buttons of the scene itself (the camera demo's) must not take taps through the pause.
+TEST(Layering, ThePauseOverlayCoversEveryButtonOfTheScene) {
+    const test::ScratchDir dir("layering-pause");
+    test::ChapterRun run(dir / "save");
+    ASSERT_EQ(test::LoadNow(run, 2), "");
+    test::PressBack(run);
+    ASSERT_TRUE(run.Object("UI/PausePanel").ActiveInHierarchy());
+    vg::SceneObject& panel = run.Object("UI/PausePanel");
+    int sceneButtons = 0;
+    for (vg::Button* button : run.World().FindObjectsOfType<vg::Button>()) {
+        vg::SceneObject& object = button->Object();
+        bool inPanel = false;
+        for (vg::SceneObject* o = &object; o; o = o->GetTransform().Parent())
+            inPanel |= o == &panel;
+        if (inPanel || !object.ActiveInHierarchy()) continue;
+        ++sceneButtons;
+        const glm::vec2 centre = run.WidgetCentre(object.Path());
+        bool reached = false;
+        for (vg::GraphicRaycaster* raycaster :
+             run.World().FindObjectsOfType<vg::GraphicRaycaster>()) {
+            if (!raycaster->Enabled()) continue;
+            const auto hits = raycaster->Raycast(centre);
+            for (vg::SceneObject* o = hits.empty() ? nullptr : hits.front().object.Get(); o;
+                 o = o->GetTransform().Parent())
+                reached |= o == &object;
+        }
+        EXPECT_FALSE(reached) << object.Path() << " takes taps through the pause";
+    }
+    EXPECT_GE(sceneButtons, 2) << "the camera demo's own buttons";
+}
+
+// The credits scroll a long text through their panel: none of it may show outside the panel.
+TEST(Layering, TheCreditsStayInsideTheirPanel) {
+    const test::ScratchDir dir("layering-credits");
+    test::ChapterRun run(dir / "save");
+    ASSERT_EQ(test::LoadNow(run, 0), "");
+    run.Seconds(15);  // past the splash screens
+    run.TapWidget("Credits");
+    run.Seconds(6);  // the text well under way
+    ASSERT_TRUE(run.Object("CreditsPanel").ActiveInHierarchy());
+    auto& text = run.Get<vg::Text>("CreditsText");
+    const vg::ScreenRectF scrolled = run.Get<vg::RectTransform>("CreditsText").ScreenBounds();
+    const vg::ScreenRectF panel = run.Get<vg::RectTransform>("CreditsPanel").ScreenBounds();
+    ASSERT_TRUE(scrolled.y < panel.y || scrolled.y + scrolled.height > panel.y + panel.height)
+        << "the text is taller than its panel, so it has somewhere to spill";
+
+    const auto with = run.Render(test::kWide);
+    text.SetEnabled(false);
+    const auto without = run.Render(test::kWide);
+    text.SetEnabled(true);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < with->Height(); ++y)
+        for (int x = 0; x < with->Width(); ++x) {
+            if (with->Pixel(x, y) == without->Pixel(x, y)) continue;
+            const bool in = x >= panel.x && x < panel.x + panel.width && y >= panel.y &&
+                            y < panel.y + panel.height;
+            ++(in ? inside : outside);
+        }
+    EXPECT_GT(inside, 500) << "the credits show in the panel";
+    EXPECT_EQ(outside, 0) << "pixels of the credits outside their panel";
+}
+
+}  // namespace
+}  // namespace veldgrim

@@ -127,9 +127,7 @@ void CowWalks::GoToPosition(vg::SceneObject* target) {
     Walk(target, static_cast<int>(Direction::Forceright));
 }
 
-void CowWalks::BecomeExistent() {
-    Walk(MyFirstGoTo.Get(), static_cast<int>(Direction::Forceleft));
-}
+void CowWalks::BecomeExistent() { Walk(MyFirstGoTo.Get(), static_cast<int>(Direction::Forceleft)); }
 
 void CowWalks::StopOnEdge(const std::string& /*edgeName*/) { cow::SetTriggerArea(*this, true); }
 

@@ -19,8 +19,7 @@ bool Holds(const char* item) {
 
 // The hero's poke clips, by their animation names and by the names the clips carry.
 bool IsPoke(const std::string& clip) {
-    return clip == "MD_PokeHigh" || clip == "MD_PokeMed" || clip == "PokeHigh" ||
-           clip == "PokeMed";
+    return clip == "MD_PokeHigh" || clip == "MD_PokeMed" || clip == "PokeHigh" || clip == "PokeMed";
 }
 }  // namespace
 

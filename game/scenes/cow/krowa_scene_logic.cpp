@@ -137,7 +137,9 @@ void KrowaSceneLogic::ChainPlaced() {
 
 void KrowaSceneLogic::Update() {
     if (_IsCannibalTrapped || !_IsChainPlaced || !_IsCowStained) return;
-    if (CameraForcedMovement* camera = forceCamera.Get()) camera->MoveCameraTo(2);
+    // Held on the cage; a glide is asked for only when the camera is not there already.
+    if (CameraForcedMovement* camera = forceCamera.Get(); camera && camera->LastTarget() != 2)
+        camera->MoveCameraTo(2);
     const PathMover* cannibal = CannibalPMover.Get();
     const vg::SceneObject* mark = ContraptionXMark.Get();
     if (cannibal && mark && PlaneDistance(cannibal->Object(), *mark) < kTrapDistance) {

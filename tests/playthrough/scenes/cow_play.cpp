@@ -33,15 +33,15 @@ glm::vec2 CowPoint(ChapterRun& run, float dx, float dy) {
 
 void PlayCowScene(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
-    ExpectRecognisable(run, "cow_scene",
-                       {"hero", "Cannibal", "TheCowAnimator", "Cow Rope", "Bridge Lever", "Knife",
-                        "Leaf", "Mask", "Slime", "CowSpike", "CageAnimator", "Way On",
-                        "UI/Story Caption", "UI/InventoryBar"});
-    for (const auto& [at, item] : {std::pair{glm::vec2{-11.0f, -2.95f}, "Knife"},
-                                   std::pair{glm::vec2{-9.6f, -3.6f}, "CowSpike"},
-                                   std::pair{glm::vec2{-8.3f, -2.7f}, "Leaf"},
-                                   std::pair{glm::vec2{-7.0f, -3.5f}, "Mask"},
-                                   std::pair{glm::vec2{-5.8f, -3.55f}, "Slime"}})
+    ExpectRecognisable(
+        run, "cow_scene",
+        {"hero", "Cannibal", "TheCowAnimator", "Cow Rope", "Bridge Lever", "Knife", "Leaf", "Mask",
+         "Slime", "CowSpike", "CageAnimator", "Way On", "UI/Story Caption", "UI/InventoryBar"});
+    for (const auto& [at, item] :
+         {std::pair{glm::vec2{-11.0f, -2.95f}, "Knife"},
+          std::pair{glm::vec2{-9.6f, -3.6f}, "CowSpike"},
+          std::pair{glm::vec2{-8.3f, -2.7f}, "Leaf"}, std::pair{glm::vec2{-7.0f, -3.5f}, "Mask"},
+          std::pair{glm::vec2{-5.8f, -3.55f}, "Slime"}})
         ASSERT_TRUE(Take(run, at, item)) << item;
 
     auto& hanging = run.Get<TheCowHangingScript>("Hanging Cow");

@@ -50,16 +50,11 @@ class CowSceneTest : public ::testing::Test {
     Inventory& Items() { return run.Get<Inventory>("UI"); }
     glm::vec3 HeroAt() { return run.Object("Player").GetTransform().Position(); }
     glm::vec3 CannibalAt() { return run.Object("Cannibal").GetTransform().Position(); }
-    std::string HeroState() {
-        return run.Get<vg::Animator>("Player").GetCurrentState().IsName("WhatToDo") ? "WhatToDo"
-                                                                                       : "other";
-    }
-
     bool WaitFor(const std::function<bool()>& done, float seconds) {
         return run.StepUntil(done, static_cast<int>(seconds * 60));
     }
     void Give(const std::string& item, bool select) {
-        Items().AddItem(item);
+        if (!Items().InInventory(item)) Items().AddItem(item);
         run.Frames(2);
         if (!select) return;
         for (const ItemInstance& held : Items().Items)
@@ -70,15 +65,22 @@ class CowSceneTest : public ::testing::Test {
         Items().UnselectInventory();
         run.Frames(1);
     }
+    // The hero walks up to what he tapped, shrugs there, and is done with it.
     bool Shrugs() {
-        return WaitFor([&] {
-            auto* animator = run.Object("Player").GetComponentInChildren<vg::Animator>(true);
-            return animator && animator->GetCurrentState().IsName("WhatToDo");
-        },
-                       5);
+        if (!WaitFor([&] { return Hero().Stopped() && !Hero().PlayerGoingToObject; }, 6))
+            return false;
+        const bool shrugged = WaitFor(
+            [&] {
+                auto* animator = run.Object("Player").GetComponentInChildren<vg::Animator>(true);
+                return animator && animator->GetCurrentState().IsName("WhatToDo");
+            },
+            0.5f);
+        run.Seconds(1.5f);
+        return shrugged;
     }
-    // The hero where the cannibal walks past, as if he had walked there.
+    // The hero where the cannibal walks past, as if he had walked there over the bridge.
     void PlaceHero(float x) {
+        run.Get<Edge>("Edge (8)").ChangeActivation(true);
         Hero().PlaceAt({x, -4.0f, 0.0f});
         run.Frames(1);
     }
@@ -142,6 +144,7 @@ TEST_F(CowSceneTest, AChaseSendsTheHeroBackAndThePatrolResumesEveryFiveSeconds) 
 
     ASSERT_TRUE(WaitFor([&] { return !Logic().IsChasing(); }, 10)) << "the chase ends";
     EXPECT_TRUE(Logic().IsComingBack());
+    ASSERT_TRUE(WaitFor([&] { return Hero().Stopped(); }, 3));
     EXPECT_LT(HeroAt().x, -5.0f) << "the hero fled across the ravine";
     EXPECT_FLOAT_EQ(Hero().MovementSpeed, heroSpeed) << "he keeps his own pace";
     ASSERT_TRUE(WaitFor([&] { return !Hero().DisableInput; }, 1.2f));
@@ -194,19 +197,22 @@ TEST_F(CowSceneTest, TheCowIsCutDownOnlyOnceTheRopeIsSlackAndTheBridgeDown) {
     Deselect();
     run.TapWorld(kRope);
     ASSERT_TRUE(WaitFor([&] { return !Hanging().ishanging; }, 6)) << "the rope lets her down";
+    run.Seconds(1.0f);  // the hero's hands come down
 
     // Without the mask the lever springs back; with it the bridge stays down.
     run.TapWorld(kLever);
-    ASSERT_TRUE(WaitFor([&] {
-        return run.Get<vg::Animator>("Bridge Lever").GetCurrentState().IsName("SpringBack");
-    },
-                        6));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return run.Get<vg::Animator>("Bridge Lever").GetCurrentState().IsName("SpringBack");
+        },
+        6));
     EXPECT_FALSE(Hanging().bridgeready);
     EXPECT_FALSE(run.Get<Edge>("Edge (8)").IsActive);
     run.Seconds(1.0f);
     Give("Mask", true);
     run.TapWorld(kLever);
     ASSERT_TRUE(WaitFor([&] { return Hanging().bridgeready; }, 6));
+    run.Seconds(1.0f);
     EXPECT_TRUE(run.Get<Edge>("Edge (8)").IsActive);
     EXPECT_FALSE(Items().InInventory("Mask"));
     EXPECT_TRUE(run.Object("Bridge").ActiveSelf()) << "the bridge shows across the ravine";
@@ -224,9 +230,10 @@ TEST_F(CowSceneTest, TheCowIsCutDownOnlyOnceTheRopeIsSlackAndTheBridgeDown) {
 // Each stage of the cow takes only its own item: anything else gets a shrug, leaves the stage as
 // it was, and the cow can be tapped again.
 TEST_F(CowSceneTest, TheCowsStagesTakeOnlyTheirOwnItem) {
+    Logic().CancelInvoke("CheckPlayer");  // the cannibal looks away: his watch is tested above
     FreeTheCow();
     const glm::vec2 cowAt = glm::vec2(run.Object("Cow").GetTransform().Position()) +
-                            glm::vec2(0.5f, 0.9f);
+                            glm::vec2(-0.5f, 0.9f);  // she faces the hero
     for (const char* wrong : {"", "Mask"}) {
         SCOPED_TRACE(std::string("stage 1 with \"") + wrong + "\"");
         if (*wrong) Give(wrong, true);
@@ -236,7 +243,9 @@ TEST_F(CowSceneTest, TheCowsStagesTakeOnlyTheirOwnItem) {
         EXPECT_FALSE(Cow().State3) << "the stage was not skipped";
         EXPECT_TRUE(run.Get<vg::Collider2D>("Cow").Enabled()) << "she can be tapped again";
         Deselect();
-        run.Seconds(1.5f);
+        run.TapWorld(kSafeGround);  // and comes back to try again
+        ASSERT_TRUE(WaitFor([&] { return Hero().Stopped() && HeroAt().x < -6.0f; }, 5));
+        run.Seconds(0.6f);
     }
 
     Give("Leaf", true);
@@ -284,10 +293,13 @@ TEST_F(CowSceneTest, TheCageFallsOnTheCannibalAndThePushOpensTheWayOn) {
         << "his patrol takes him under the cage";
     EXPECT_NEAR(CannibalAt().x, 9.5f, KrowaSceneLogic::kTrapDistance);
     EXPECT_FLOAT_EQ(CannibalMover().MovementSpeed, 0.0f);
-    ASSERT_TRUE(WaitFor([&] {
-        return run.Get<vg::Animator>("Cannibal").GetCurrentState().IsName("MD_Cannibal_CagedOnHead");
-    },
-                        3))
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return run.Get<vg::Animator>("Cannibal")
+                .GetCurrentState()
+                .IsName("MD_Cannibal_CagedOnHead");
+        },
+        3))
         << "the falling cage tells the logic it landed";
     PlaceHero(CannibalAt().x - 2.0f);
     Logic().CheckPlayer();

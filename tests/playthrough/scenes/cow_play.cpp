@@ -16,14 +16,22 @@ namespace {
 constexpr int kCowScene = 11;
 const glm::vec2 kSafe{-4.2f, -4.0f};  // left of the ravine, out of the cannibal's sight
 
-// Waits until the cannibal has just turned to walk left: the hero then has his back for a while.
+// Waits until the cannibal, on his patrol, has just turned to walk left: he then has his back to
+// the hero for a whole patrol step. (Just after a chase he soon turns right again.)
 bool WaitForHisBack(ChapterRun& run) {
     auto& logic = run.Get<KrowaSceneLogic>("KrowaSceneLogic");
-    const auto watching = [&] {
-        return logic.CannibalMovesRight() || logic.IsChasing() || logic.IsComingBack();
+    const auto patrollingRight = [&] {
+        return logic.CannibalMovesRight() && !logic.IsChasing() && !logic.IsComingBack();
     };
-    return run.FramesUntil(watching, 60 * 15) &&
-           run.FramesUntil([&] { return !watching(); }, 60 * 15);
+    bool wasRight = patrollingRight();
+    return run.FramesUntil(
+        [&] {
+            const bool right = patrollingRight();
+            const bool turned = wasRight && !right && !logic.IsChasing();
+            wasRight = right;
+            return turned;
+        },
+        60 * 30);
 }
 
 glm::vec2 CowPoint(ChapterRun& run, float dx, float dy) {
@@ -70,6 +78,7 @@ void PlayCowScene(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(WaitForHisBack(run));
     run.TapWorld(CowPoint(run, -0.5f, 0.9f));
     ASSERT_TRUE(run.FramesUntil([&] { return cow.State4; }, 60 * 4)) << "harnessed";
+    run.Seconds(1.2f);  // the hero is ready for the next use
     run.Drag(IconOf(run, "CowSpike"), run.ScreenOf({0.4f, -3.0f}), 0.3f);
     ASSERT_TRUE(run.FramesUntil([&] { return logic.IsChainPlaced(); }, 60 * 4)) << "chained";
     run.TapWorld(kSafe);

@@ -49,7 +49,7 @@ void PlayCowScene(ChapterRun& run, ChapterProgress& /*progress*/) {
          {std::pair{glm::vec2{-11.0f, -2.95f}, "Knife"},
           std::pair{glm::vec2{-9.6f, -3.6f}, "CowSpike"},
           std::pair{glm::vec2{-8.3f, -2.7f}, "Leaf"}, std::pair{glm::vec2{-7.0f, -3.5f}, "Mask"},
-          std::pair{glm::vec2{-5.8f, -3.55f}, "Slime"}})
+          std::pair{glm::vec2{-5.8f, -3.7f}, "Slime"}})
         ASSERT_TRUE(Take(run, at, item)) << item;
 
     auto& hanging = run.Get<TheCowHangingScript>("Hanging Cow");

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/fields.hpp"
 #include "game/audio/audio_controller.hpp"
+#include "game/scenes/cow/cow_scene_objects.hpp"
 #include "game/scenes/cow/the_cow_hanging_script.hpp"
 
 namespace veldgrim {
@@ -17,6 +18,8 @@ void CowFanRope::Pulled() {
     _Pulled = true;
     if (TheCowHangingScript* cow = HangingCow.Get()) cow->ishanging = false;
     if (auto* animator = GetComponent<vg::Animator>()) animator->SetTrigger("Pull");
+    if (vg::Animator* cow = cow::AnimatorNamed(GetWorld(), cow::kCowAnimator))
+        cow->SetBool("Lowered", true);
     AudioController::MakeSound("RopePullSound");
 }
 

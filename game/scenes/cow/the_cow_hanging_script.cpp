@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/fields.hpp"
@@ -45,6 +46,8 @@ void TheCowHangingScript::FreeCow() {
         cow->BecomeExistent();
     }
     cow::SetTriggerArea(*this, false);
+    if (vg::Animator* body = cow::AnimatorNamed(GetWorld(), cow::kCowAnimator))
+        body->SetTrigger("Freed");
 }
 
 vg::AudioSource* TheCowHangingScript::ContraptionSound() const {

@@ -94,20 +94,24 @@ void KrowaSceneLogic::StartChase() {
 void KrowaSceneLogic::EndChase() {
     if (PathMover* cannibal = CannibalPMover.Get()) cannibal->MovementSpeed = kWalkBackSpeed;
     WalkCannibal(CannibalPos1.Get(), static_cast<int>(Direction::Forceleft), CannibalEdge1.Get());
-    if (PathMover* hero = PlayerPMover.Get()) {
-        // The hero keeps the pace he had before the chase rather than a slower one for good.
-        hero->MovementSpeed = _HeroSpeed > 0.0f ? _HeroSpeed : kWalkBackSpeed;
-        vg::Ref<PathMover> heroRef(hero);
-        ComponentExtensions::Invoke(
-            *this,
-            [heroRef] {
-                if (heroRef) heroRef->DisableInput = false;
-            },
-            1.0f);
-    }
+    GiveHeroBack();
     _CannibalMoveRight = false;
     _IsComeback = true;
     _IsChase = false;
+}
+
+void KrowaSceneLogic::GiveHeroBack() {
+    PathMover* hero = PlayerPMover.Get();
+    if (!hero) return;
+    // The hero keeps the pace he had before the chase rather than a slower one for good.
+    hero->MovementSpeed = _HeroSpeed > 0.0f ? _HeroSpeed : kWalkBackSpeed;
+    vg::Ref<PathMover> heroRef(hero);
+    ComponentExtensions::Invoke(
+        *this,
+        [heroRef] {
+            if (heroRef) heroRef->DisableInput = false;
+        },
+        1.0f);
 }
 
 void KrowaSceneLogic::CannibalMoveComplete() {
@@ -151,6 +155,11 @@ void KrowaSceneLogic::Update() {
 void KrowaSceneLogic::TrapCannibal() {
     if (PathMover* cannibal = CannibalPMover.Get()) cannibal->MovementSpeed = 0.0f;
     CancelInvoke("Patrol");
+    // Caught in the middle of a chase, he never reaches its end: the chase ends here instead, or
+    // the hero's taps would stay ignored for good.
+    if (_IsChase) GiveHeroBack();
+    _IsChase = false;
+    _IsComeback = false;
     vg::World& world = GetWorld();
     Restart(world, kContraption, "CageContraptionShake");
     AudioController::MakeSound(kCageSound);

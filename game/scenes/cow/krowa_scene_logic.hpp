@@ -78,6 +78,7 @@ class KrowaSceneLogic : public vg::Component {
     friend struct KrowaSceneLogicDescription;
     void StartChase();
     void EndChase();
+    void GiveHeroBack();
     void TrapCannibal();
     void WalkCannibal(vg::SceneObject* target, int direction, Edge* edge);
 

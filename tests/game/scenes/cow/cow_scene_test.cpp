@@ -2,6 +2,7 @@
 // led through its stages, the trap and the way on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ const glm::vec2 kSafeGround{-8.0f, -4.0f};
 constexpr float kPatrolLeftX = 7.0f;
 
 class CowSceneTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { Start(); }
     void Start() {
         run.Load(test::GameScene("cow_scene.json"), kSceneList, 1);
@@ -171,18 +172,46 @@ TEST_F(CowSceneTest, AChaseSendsTheHeroBackAndThePatrolResumesEveryFiveSeconds) 
     EXPECT_NEAR(flips[1] - flips[0], 60 * KrowaSceneLogic::kPatrolPeriodAfterChase, 2);
 }
 
-// A restart of the scene in the middle of a chase (the saved game is continued) leaves nothing of
-// it behind: the new scene takes taps and its controller is the one the scripts reach.
-TEST_F(CowSceneTest, ARestartDuringAChaseLeavesTheNewSceneFree) {
-    PlaceHero(4.0f);
-    Logic().CheckPlayer();
-    ASSERT_TRUE(Logic().IsChasing());
-    Start();
-    EXPECT_EQ(KrowaSceneLogic::Instance.Get(), &Logic());
-    EXPECT_FALSE(Logic().IsChasing());
-    EXPECT_FALSE(Hero().DisableInput);
-    run.TapWorld(kKnife);
-    ASSERT_TRUE(WaitFor([&] { return Items().InInventory("Knife"); }, 8)) << "taps are taken";
+// A restart of the scene (the saved game continued) in the middle of a chase or of a cow's stage
+// leaves nothing of it behind: the new scene takes taps, its controller is the one the scripts
+// reach, and the cow hangs again with every item back in place.
+TEST_F(CowSceneTest, ARestartMidwayLeavesTheNewSceneFree) {
+    struct Case {
+        const char* name;
+        std::function<void(CowSceneTest&)> midway;
+    };
+    const Case cases[] = {
+        {"during a chase",
+         [](CowSceneTest& t) {
+             t.PlaceHero(4.0f);
+             t.Logic().CheckPlayer();
+             ASSERT_TRUE(t.Logic().IsChasing());
+         }},
+        {"while the cow follows the leaf",
+         [](CowSceneTest& t) {
+             t.FreeTheCow();
+             t.Give("Leaf", true);
+             t.Cow().Use();
+             ASSERT_TRUE(t.Cow().State3);
+             t.run.Seconds(3.0f);
+             ASSERT_FALSE(t.run.Get<PathMover>("Cow").Stopped()) << "she is on her way";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Logic().CancelInvoke("CheckPlayer");
+        c.midway(*this);
+        Start();
+        EXPECT_EQ(KrowaSceneLogic::Instance.Get(), &Logic());
+        EXPECT_FALSE(Logic().IsChasing());
+        EXPECT_FALSE(Hero().DisableInput);
+        EXPECT_TRUE(Hanging().ishanging);
+        EXPECT_TRUE(Cow().State1);
+        EXPECT_FALSE(Items().InInventory("Leaf"));
+        run.TapWorld(kKnife);
+        ASSERT_TRUE(WaitFor([&] { return Items().InInventory("Knife"); }, 8)) << "taps are taken";
+    }
 }
 
 // The cow comes down only with a slack rope and the bridge beneath her; before that the knife
@@ -291,6 +320,7 @@ TEST_F(CowSceneTest, TheCageFallsOnTheCannibalAndThePushOpensTheWayOn) {
 
     ASSERT_TRUE(WaitFor([&] { return Logic().IsCannibalTrapped(); }, 30))
         << "his patrol takes him under the cage";
+    EXPECT_FALSE(Hero().DisableInput);
     EXPECT_NEAR(CannibalAt().x, 9.5f, KrowaSceneLogic::kTrapDistance);
     EXPECT_FLOAT_EQ(CannibalMover().MovementSpeed, 0.0f);
     ASSERT_TRUE(WaitFor(
@@ -311,6 +341,23 @@ TEST_F(CowSceneTest, TheCageFallsOnTheCannibalAndThePushOpensTheWayOn) {
     Cow().Use();
     ASSERT_TRUE(WaitFor([&] { return run.Get<Edge>("Edge (11A)").IsActive; }, 3));
     EXPECT_FALSE(Cow().Enabled()) << "the cow is done";
+}
+
+// The cage that falls on him while he runs after the hero ends the chase: the hero gets his
+// controls back and taps count again.
+TEST_F(CowSceneTest, TheCageFallingDuringAChaseEndsIt) {
+    PlaceHero(4.0f);
+    Logic().CheckPlayer();
+    ASSERT_TRUE(Logic().IsChasing()) << "he sets off from the right end, left of him the cage";
+    run.Get<TheCowSpikeScript>("Chain Ring").ChainPlaced = true;
+    Logic().ChainPlaced();
+    Logic().StainCow();
+    ASSERT_TRUE(WaitFor([&] { return Logic().IsCannibalTrapped(); }, 5))
+        << "his run passes under the cage";
+    EXPECT_FALSE(Logic().IsChasing());
+    ASSERT_TRUE(WaitFor([&] { return !Hero().DisableInput; }, 1.5f));
+    run.TapWorld(kSafeGround);
+    ASSERT_TRUE(WaitFor([&] { return HeroAt().x < -7.5f; }, 8)) << "the hero walks again";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -250,6 +251,12 @@ TEST_F(CowSceneTest, TheCowIsCutDownOnlyOnceTheRopeIsSlackAndTheBridgeDown) {
     run.TapWorld(kHangingCow);
     ASSERT_TRUE(WaitFor([&] { return Hanging().freed; }, 8));
     EXPECT_FALSE(Items().InInventory("Knife"));
+    // The creaking of the contraption she hung from dies away within two seconds.
+    auto& creak = run.Get<vg::AudioSource>("CowContraptionSound");
+    EXPECT_GE(creak.Pitch, 0.9f);
+    EXPECT_LE(creak.Pitch, 1.1f);
+    EXPECT_GT(creak.Volume, 0.0f);
+    ASSERT_TRUE(WaitFor([&] { return creak.Volume <= 0.0f; }, 2.1f));
     EXPECT_TRUE(run.Get<PathMover>("Cow").Enabled());
     ASSERT_TRUE(WaitFor([&] { return run.Get<PathMover>("Cow").Stopped(); }, 8));
     EXPECT_NEAR(run.Object("Cow").GetTransform().Position().x, 0.2f, 0.2f)

@@ -9,10 +9,12 @@
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/cow/cow_lever.hpp"
 #include "game/scenes/cow/cow_walks.hpp"
+#include "game/scenes/cow/cows_back.hpp"
 #include "game/scenes/cow/krowa_scene_logic.hpp"
 #include "game/scenes/cow/the_cow_hanging_script.hpp"
 #include "game/scenes/cow/the_cow_spike_script.hpp"
@@ -311,6 +313,31 @@ TEST_F(CowSceneTest, TheCowsStagesTakeOnlyTheirOwnItem) {
     EXPECT_TRUE(Logic().IsChainPlaced());
     EXPECT_FALSE(Items().InInventory("CowSpike"));
     EXPECT_TRUE(Cow().IsActive());
+}
+
+// The cow's back: slime stains her for the cannibal and is used up; a leaf only makes her kick.
+// Both wait for the hero's hand to reach her back.
+TEST_F(CowSceneTest, SlimeOnHerBackStainsTheCowALeafOnlyTickles) {
+    struct Case {
+        const char* item;
+        bool stains;
+    };
+    for (const Case& c : {Case{"Leaf", false}, Case{"Slime", true}}) {
+        SCOPED_TRACE(c.item);
+        Start();
+        Give(c.item, true);
+        auto& back = run.Get<CowsBack>("Cow's Back");
+        ASSERT_TRUE(back.IsActive());
+        back.Use();
+        EXPECT_FALSE(Logic().IsCowStained()) << "not before the hand gets there";
+        run.Seconds(0.8f);
+        EXPECT_EQ(Logic().IsCowStained(), c.stains);
+        EXPECT_EQ(run.Get<vg::SpriteRenderer>("Stain").Enabled(), c.stains);
+        EXPECT_EQ(Items().InInventory(c.item), !c.stains) << "only the slime is used up";
+        EXPECT_TRUE(run.Get<vg::Animator>("TheCowAnimator")
+                        .GetCurrentState()
+                        .IsName(c.stains ? "MD_COW_Kick" : "MD_COW_FinalKick"));
+    }
 }
 
 // Stained and chained, the cow waits for the cannibal: he is caged when he walks under the cage,

@@ -4,6 +4,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/box_collider2d.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/camera/camera_forced_movement.hpp"
 #include "game/core/helpers/game_log.hpp"
 #include "game/interaction/clickable_item.hpp"
@@ -108,6 +109,7 @@ void CowWalks::ReactionThree() {
         goTo->GetTransform().SetPosition(second->GetTransform().Position());
     if (vg::Animator* cow = cow::AnimatorNamed(GetWorld(), cow::kCowAnimator))
         cow->SetBool("Spank", true);
+    AudioController::MakeSound(kMoo);
     if (auto* clickable = GetComponent<ClickableItem>()) {
         clickable->ForceLeftOrientation = true;
         clickable->ForceRightOrientation = false;

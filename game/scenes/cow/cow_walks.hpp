@@ -23,6 +23,7 @@ class CowWalks : public UsableItem {
     static constexpr int kTimers = 3;
     static constexpr float kPushDelay = 1.2f;
     static constexpr const char* kOpenedEdge = "Edge (11A)";
+    static constexpr const char* kMoo = "CowMooSound";
 
     std::string animtype;
     vg::Ref<vg::SceneObject> MyFirstGoTo;

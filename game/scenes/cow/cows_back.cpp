@@ -3,6 +3,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/core/helpers/game_log.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/cow/cow_scene_objects.hpp"
@@ -44,6 +45,7 @@ void CowsBack::OnHeroUsage(const std::string& clip) {
     if (_WithSlime) {
         if (vg::SpriteRenderer* stain = Stain.Get()) stain->SetEnabled(true);
         if (Inventory* items = Inventory::Get()) items->RemoveItem(kSlime);
+        AudioController::MakeSound(kSlimeSound);
         if (KrowaSceneLogic* logic = KrowaSceneLogic::Instance.Get()) logic->StainCow();
     } else if (vg::Animator* cow = cow::AnimatorNamed(GetWorld(), cow::kCowAnimator)) {
         cow->Play("MD_COW_FinalKick", 0, 0.0f);

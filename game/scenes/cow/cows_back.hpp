@@ -18,6 +18,7 @@ class CowsBack : public UsableItem {
   public:
     static constexpr const char* kSlime = "Slime";
     static constexpr const char* kLeaf = "Leaf";
+    static constexpr const char* kSlimeSound = "SlimeSound";
 
     vg::Ref<vg::SpriteRenderer> Stain;
 

@@ -8,6 +8,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/core/helpers/game_log.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/cow/cow_scene_objects.hpp"
@@ -33,6 +34,7 @@ void TheCowHangingScript::Use() {
         usage->ItemToUse.Reset(GetWorld().Find(cow::kCowAnimator));
     if (vg::Collider2D* collider = CowCollider.Get()) collider->SetEnabled(true);
     FireHeroTrigger("PickMed");
+    AudioController::MakeSound(kCutSound);
     FreeCow();
 }
 

@@ -17,6 +17,7 @@ class TheCowHangingScript : public UsableItem {
   public:
     static constexpr const char* kKnife = "Knife";
     static constexpr const char* kContraptionSound = "CowContraptionSound";
+    static constexpr const char* kCutSound = "CutRopeSound";
     static constexpr float kFadePerSecond = 0.5f;
 
     bool ishanging = true;

@@ -98,7 +98,8 @@ void PlayCowScene(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return way.IsActive; }, 60 * 8)) << "the palisade breaks";
     run.Seconds(1);
     ExpectHeard(run, {"scene_music", "forest_ambience", "step", "ItemPickUpSound", "RopePullSound",
-                      "LeverSound", "CowMooSound", "CageFallSound", "ContraptionBreakSound"});
+                      "LeverSound", "CutRopeSound", "CowMooSound", "ChainSound", "SlimeSound",
+                      "CowKickSound", "CageFallSound", "ContraptionBreakSound"});
     run.TapWorld({12.4f, -3.0f});
     ASSERT_TRUE(run.WaitForSceneAfter(kCowScene, 30)) << "the signpost leads on";
 }

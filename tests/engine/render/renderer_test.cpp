@@ -310,7 +310,8 @@ TEST_F(RenderScene, WidgetPassesDrawOnTopInOrderAndCameraPassesStayInTheirViewpo
 }
 
 TEST_F(RenderScene, DrawListPicturesTakeASourceRectangleATintAndALocalSpace) {
-    Surface picture = SpriteLibrary::Of(world).Load("quadrants")->Texture();
+    std::shared_ptr<const Surface> picture =
+        SpriteLibrary::Of(world).Load("quadrants")->TexturePtr();
     Renderer::Of(world).AddOverlayPass([&](DrawList& list) {
         // The top-right quadrant (green) stretched over 40 x 40 pixels, tinted half.
         list.Image(picture, IntRect{10, 0, 10, 10}, {0, 0, 40, 40}, {0.5f, 0.5f, 0.5f, 1});

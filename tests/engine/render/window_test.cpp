@@ -66,14 +66,14 @@ TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
     auto* sprite = target.AddComponent<SpriteRenderer>();
     sprite->Sprite = SpriteLibrary::Of(world).Load("grey");
     target.AddComponent<TapTarget>();
-    Renderer::Of(world).SetDrawEveryFrame(true);
+    Renderer::Of(world).SetRecordEveryFrame(true);
 
     Surface shown;
     auto frame = [&] {
         bool running = backend->PumpEvents(world);
         world.Step(1.0f / 60);
         backend->CaptureNextPresent(shown);
-        backend->Present(Renderer::Of(world).Frame());
+        backend->Present(Renderer::Of(world).List());
         return running;
     };
     ASSERT_TRUE(frame());

@@ -101,6 +101,80 @@ TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
     EXPECT_FALSE(frame()) << "closing the window ends the loop";
 }
 
+// An idle game rests: a frame that shows nothing new is neither painted nor presented, until it
+// changes or the window loses its picture.
+TEST(RenderWindow, ShowsAFrameOnlyWhenItChangedOrTheWindowLostIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    std::string error;
+    WindowSettings settings;
+    settings.size = {320, 180};
+    auto backend = SdlBackend::Open(settings, &error);
+    ASSERT_TRUE(backend) << error;
+    World world(RenderWorldConfig());
+    SceneObject& cam = world.CreateObject("Main Camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
+    auto* sprite = world.CreateObject("Prop").AddComponent<SpriteRenderer>();
+    sprite->Sprite = SpriteLibrary::Of(world).Load("grey");
+    Renderer::Of(world).SetRecordEveryFrame(true);
+    auto shown = [&] {
+        backend->PumpEvents(world);
+        world.Step(1.0f / 60);
+        return backend->Present(Renderer::Of(world).List());
+    };
+    EXPECT_TRUE(shown()) << "the first frame";
+    for (int i = 0; i < 10 && shown();) {  // the window's first events (shown, exposed) ask again
+        ++i;
+    }
+    EXPECT_FALSE(shown()) << "nothing changed";
+    sprite->Color = glm::vec4(1, 0, 0, 1);
+    EXPECT_TRUE(shown()) << "recoloured";
+    EXPECT_FALSE(shown());
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(backend->Window());
+    SDL_PushEvent(&exposed);
+    EXPECT_TRUE(shown()) << "the window was uncovered";
+    Surface capture;
+    backend->CaptureNextPresent(capture);
+    EXPECT_TRUE(shown()) << "a capture shows the frame again";
+    EXPECT_EQ(capture.Pixel(160, 90), (Rgba8{100, 0, 0, 255}));
+}
+
+// Without a GPU renderer (as SDL's software renderer stands in on a display without GL), the
+// window shows the rasterizer's own frame: exactly what a screenshot shows.
+TEST(RenderWindow, WithoutAGpuTheWindowShowsTheRasterizersFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    std::string error;
+    WindowSettings settings;
+    settings.size = {320, 180};
+    auto backend = SdlBackend::Open(settings, &error);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    ASSERT_TRUE(backend) << error;
+    EXPECT_EQ(backend->RendererName(), "software");
+    World world(RenderWorldConfig());
+    world.App().SetScreenSize(backend->DrawableSize());
+    SceneObject& cam = world.CreateObject("Main Camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
+    SceneObject& prop = world.CreateObject("Prop");
+    prop.GetTransform().SetEulerAngles({0, 0, 30});
+    prop.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("quadrants");
+    Surface shown;
+    backend->PumpEvents(world);
+    backend->CaptureNextPresent(shown);
+    ASSERT_TRUE(backend->Present(Renderer::Of(world).Record()));
+    const Surface& screenshot = Renderer::Of(world).Render();
+    ASSERT_EQ(shown.Size(), screenshot.Size());
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            differing += shown.Pixel(x, y) != screenshot.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(RenderWindow, F12ShowsTheDebugOverlayOnlyInDevelopmentBuilds) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
     if (!ImGuiOverlayAvailable()) GTEST_SKIP() << "built without Dear ImGui";

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vg {
 
@@ -17,6 +18,8 @@ ScreenQuad QuadOfRect(const ScreenRectF& r) {
     return {{r.x, r.y}, {r.width, 0.0f}, {0.0f, r.height}};
 }
 
+}  // namespace
+
 IntRect Intersect(const IntRect& a, const IntRect& b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.width, b.x + b.width);
@@ -24,7 +27,31 @@ IntRect Intersect(const IntRect& a, const IntRect& b) {
     return IntRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-}  // namespace
+IntRect Union(const IntRect& a, const IntRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.width, b.x + b.width);
+    int y1 = std::max(a.y + a.height, b.y + b.height);
+    return IntRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect DrawCommand::Bounds() const {
+    if (kind == Kind::Clear) return rect;
+    const glm::vec2 corners[4] = {quad.origin, quad.origin + quad.right, quad.origin + quad.down,
+                                  quad.origin + quad.right + quad.down};
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const glm::vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};  // not a number: draws nothing
+    lo = glm::max(lo, glm::vec2(rect.x, rect.y));
+    hi = glm::min(hi, glm::vec2(rect.x + rect.width, rect.y + rect.height));
+    if (!(lo.x < hi.x && lo.y < hi.y)) return {};
+    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
+    return {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
+}
 
 bool DrawCommand::SameAs(const DrawCommand& o) const {
     if (kind != o.kind || rect != o.rect) return false;
@@ -47,6 +74,16 @@ bool DrawList::SameAs(const DrawList& other) const {
     return size_ == other.size_ && commands_.size() == other.commands_.size() &&
            std::equal(commands_.begin(), commands_.end(), other.commands_.begin(),
                       [](const DrawCommand& a, const DrawCommand& b) { return a.SameAs(b); });
+}
+
+IntRect DrawList::ChangedSince(const DrawList& before) const {
+    const IntRect whole{0, 0, size_.x, size_.y};
+    if (size_ != before.size_ || commands_.size() != before.commands_.size()) return whole;
+    IntRect changed;
+    for (size_t i = 0; i < commands_.size(); ++i)
+        if (!commands_[i].SameAs(before.commands_[i]))
+            changed = Union(changed, Union(commands_[i].Bounds(), before.commands_[i].Bounds()));
+    return Intersect(changed, whole);
 }
 
 void DrawList::PushClip(const IntRect& rect) { clips_.push_back(Intersect(clips_.back(), rect)); }
@@ -110,12 +147,18 @@ void DrawList::Image(const Sprite& sprite, const ScreenRectF& rect, const glm::v
 }
 
 void Rasterize(const DrawList& list, Surface& target) {
+    Rasterize(list, target, {0, 0, list.Size().x, list.Size().y});
+}
+
+void Rasterize(const DrawList& list, Surface& target, const IntRect& area) {
     if (target.Size() != list.Size()) target.Resize(list.Size().x, list.Size().y);
     for (const DrawCommand& c : list.Commands()) {
+        const IntRect clip = Intersect(c.rect, area);
+        if (IsEmpty(clip)) continue;
         if (c.kind == DrawCommand::Kind::Clear)
-            FillRect(target, c.rect, c.colour);
+            FillRect(target, clip, c.colour);
         else
-            DrawQuad(target, c.rect, c.quad, c.texture.get(), c.source, c.shading);
+            DrawQuad(target, clip, c.quad, c.texture.get(), c.source, c.shading);
     }
 }
 

@@ -39,7 +39,14 @@ struct DrawCommand {
 
     // Draws the same pixels as `other` (pictures compared by their content).
     bool SameAs(const DrawCommand& other) const;
+    // The pixels it may touch (within its clip).
+    IntRect Bounds() const;
 };
+
+// The smallest rectangle containing both (an empty one counts as nothing).
+IntRect Union(const IntRect& a, const IntRect& b);
+IntRect Intersect(const IntRect& a, const IntRect& b);
+inline bool IsEmpty(const IntRect& r) { return r.width <= 0 || r.height <= 0; }
 
 class DrawList {
   public:
@@ -51,6 +58,9 @@ class DrawList {
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     // True when both lists draw the same frame.
     bool SameAs(const DrawList& other) const;
+    // Where this frame may differ from `before`: empty when it is the same frame, the whole
+    // frame when the lists cannot be matched command for command.
+    IntRect ChangedSince(const DrawList& before) const;
 
     // Narrows drawing to the intersection of the current clip and `rect`; PopClip undoes it.
     void PushClip(const IntRect& rect);
@@ -83,7 +93,9 @@ class DrawList {
     std::vector<DrawCommand> commands_;
 };
 
-// Paints the list with the software rasterizer; `target` takes the list's size.
+// Paints the list with the software rasterizer; `target` takes the list's size. With `area`,
+// only that part is painted again (the rest of `target` is kept).
 void Rasterize(const DrawList& list, Surface& target);
+void Rasterize(const DrawList& list, Surface& target, const IntRect& area);
 
 }  // namespace vg

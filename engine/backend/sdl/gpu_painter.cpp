@@ -141,7 +141,9 @@ void GpuPainter::DropUnused() {
     }
 }
 
-void GpuPainter::Paint(const DrawList& list) {
+void GpuPainter::Paint(const DrawList& list) { Paint(list, {0, 0, list.Size().x, list.Size().y}); }
+
+void GpuPainter::Paint(const DrawList& list, const IntRect& area) {
     ++frame_;
     IntRect clip{-1, -1, -1, -1};
     auto setClip = [&](const IntRect& r) {
@@ -151,11 +153,13 @@ void GpuPainter::Paint(const DrawList& list) {
         clip = r;
     };
     for (const DrawCommand& c : list.Commands()) {
-        setClip(c.rect);  // never empty: the list leaves out what an empty clip would hide
+        // An empty clip would read as none: what it would hide is left out instead.
+        if (IsEmpty(Intersect(c.Bounds(), area))) continue;
+        setClip(Intersect(c.rect, area));
         if (c.kind == DrawCommand::Kind::Clear) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
-            const SDL_Rect rect = ToSdl(c.rect);
+            const SDL_Rect rect = ToSdl(clip);
             SDL_RenderFillRect(renderer_, &rect);
         } else {
             PaintQuad(c);

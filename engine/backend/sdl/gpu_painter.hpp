@@ -14,6 +14,7 @@ namespace vg {
 
 class DrawList;
 struct DrawCommand;
+struct IntRect;
 class Surface;
 
 class GpuPainter {
@@ -23,8 +24,10 @@ class GpuPainter {
     GpuPainter(const GpuPainter&) = delete;
     GpuPainter& operator=(const GpuPainter&) = delete;
 
-    // Paints the list onto the renderer's current target, from its top-left corner.
+    // Paints the list onto the renderer's current target, from its top-left corner; with
+    // `area`, only that part (the rest of the target is kept).
     void Paint(const DrawList& list);
+    void Paint(const DrawList& list, const IntRect& area);
 
     // Pictures held on the GPU now.
     size_t TextureCount() const { return textures_.size(); }

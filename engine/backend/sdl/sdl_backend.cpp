@@ -179,23 +179,20 @@ bool SdlBackend::EnsureFrameTarget(glm::ivec2 size) {
 
 bool SdlBackend::Present(const DrawList& list) {
     if (list.Size().x <= 0 || list.Size().y <= 0 || events_.Minimised()) return false;
+    const bool targeted = painter_ && EnsureFrameTarget(list.Size());
+    const IntRect whole{0, 0, list.Size().x, list.Size().y};
+    // Only what changed is painted again where the last frame is kept (the frame texture, or
+    // the rasterizer's frame).
+    const bool kept = (targeted || !painter_) && !stale_;
+    const IntRect changed = kept ? list.ChangedSince(shown_) : whole;
+    if (IsEmpty(changed) && !(overlayShown_ && overlay_) && !capture_) return false;
     if (!painter_) {
-        const bool changed = stale_ || !list.SameAs(shown_);
-        if (!changed && !(overlayShown_ && overlay_) && !capture_) return false;
-        if (changed) Rasterize(list, software_);
+        if (!IsEmpty(changed)) Rasterize(list, software_, changed);
         Present(software_);
-        shown_ = list;
-        stale_ = false;
-        return true;
-    }
-    const bool targeted = EnsureFrameTarget(list.Size());
-    const bool changed = stale_ || !list.SameAs(shown_);
-    if (!changed && !(overlayShown_ && overlay_) && !capture_) return false;
-    if (targeted) {
-        // The frame stays in its texture, so an unchanged frame is shown again without painting.
-        if (changed) {
+    } else if (targeted) {
+        if (!IsEmpty(changed)) {
             SDL_SetRenderTarget(renderer_, target_);
-            painter_->Paint(list);
+            painter_->Paint(list, changed);
             SDL_SetRenderTarget(renderer_, nullptr);
         }
         Show(target_);
@@ -203,7 +200,7 @@ bool SdlBackend::Present(const DrawList& list) {
         painter_->Paint(list);
         Show(nullptr);
     }
-    if (changed) shown_ = list;
+    if (!IsEmpty(changed)) shown_ = list;
     stale_ = false;
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "render_fixture.hpp"
+#include "tests/support/gpu_paint.hpp"
 
 using namespace vg;
 using namespace vg::test;
@@ -142,37 +143,45 @@ TEST(RenderWindow, ShowsAFrameOnlyWhenItChangedOrTheWindowLostIt) {
     EXPECT_EQ(capture.Pixel(160, 90), (Rgba8{100, 0, 0, 255}));
 }
 
-// Without a GPU renderer (as SDL's software renderer stands in on a display without GL), the
-// window shows the rasterizer's own frame: exactly what a screenshot shows.
-TEST(RenderWindow, WithoutAGpuTheWindowShowsTheRasterizersFrame) {
+// Frame after frame only the part that changed is painted again, on the GPU and without one
+// (SDL's software renderer stands in on a display without GL; the window then shows the
+// rasterizer's own frame): what the window shows after a picture moved and turned is what a
+// screenshot of that moment shows.
+TEST(RenderWindow, RepaintingWhatChangedShowsWhatAScreenshotShows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    std::string error;
-    WindowSettings settings;
-    settings.size = {320, 180};
-    auto backend = SdlBackend::Open(settings, &error);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-    ASSERT_TRUE(backend) << error;
-    EXPECT_EQ(backend->RendererName(), "software");
-    World world(RenderWorldConfig());
-    world.App().SetScreenSize(backend->DrawableSize());
-    SceneObject& cam = world.CreateObject("Main Camera");
-    cam.GetTransform().SetPosition({0, 0, -10});
-    cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
-    SceneObject& prop = world.CreateObject("Prop");
-    prop.GetTransform().SetEulerAngles({0, 0, 30});
-    prop.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("quadrants");
-    Surface shown;
-    backend->PumpEvents(world);
-    backend->CaptureNextPresent(shown);
-    ASSERT_TRUE(backend->Present(Renderer::Of(world).Record()));
-    const Surface& screenshot = Renderer::Of(world).Render();
-    ASSERT_EQ(shown.Size(), screenshot.Size());
-    int differing = 0;
-    for (int y = 0; y < shown.Height(); ++y)
-        for (int x = 0; x < shown.Width(); ++x)
-            differing += shown.Pixel(x, y) != screenshot.Pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    for (const char* driver : {"", "software"}) {
+        SCOPED_TRACE(*driver ? driver : "the window's own renderer");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        std::string error;
+        WindowSettings settings;
+        settings.size = {320, 180};
+        auto backend = SdlBackend::Open(settings, &error);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        ASSERT_TRUE(backend) << error;
+        if (*driver) {
+            EXPECT_EQ(backend->RendererName(), driver);
+        }
+        World world(RenderWorldConfig());
+        world.App().SetScreenSize(backend->DrawableSize());
+        SceneObject& cam = world.CreateObject("Main Camera");
+        cam.GetTransform().SetPosition({0, 0, -10});
+        cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
+        world.CreateObject("Still").AddComponent<SpriteRenderer>()->Sprite =
+            SpriteLibrary::Of(world).Load("grey");
+        SceneObject& prop = world.CreateObject("Prop");
+        prop.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("quadrants");
+        Surface shown;
+        for (int i = 0; i < 6; ++i) {
+            prop.GetTransform().SetPosition({-3.0f + float(i), 0.5f * float(i % 2), 0});
+            prop.GetTransform().SetEulerAngles({0, 0, 15.0f * float(i)});
+            backend->PumpEvents(world);
+            if (i == 5) backend->CaptureNextPresent(shown);
+            backend->Present(Renderer::Of(world).Record());
+        }
+        const Surface& screenshot = Renderer::Of(world).Render();
+        const auto d = veldgrim::test::Compare(shown, screenshot, *driver ? 0 : 6, *driver ? 0 : 1);
+        EXPECT_EQ(d.shareOver, 0.0) << d.Describe();
+    }
 }
 
 TEST(RenderWindow, F12ShowsTheDebugOverlayOnlyInDevelopmentBuilds) {

@@ -18,7 +18,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e, World& world, bool& minimised,
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            requests.exposed = true;
+            requests.exposed = true;  // back from minimised too: nothing was painted meanwhile
             if (minimised) {
                 minimised = false;
                 world.SetApplicationPaused(false);

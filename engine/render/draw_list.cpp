@@ -78,11 +78,28 @@ bool DrawList::SameAs(const DrawList& other) const {
 
 IntRect DrawList::ChangedSince(const DrawList& before) const {
     const IntRect whole{0, 0, size_.x, size_.y};
-    if (size_ != before.size_ || commands_.size() != before.commands_.size()) return whole;
+    if (size_ != before.size_) return whole;
+    const std::vector<DrawCommand>& now = commands_;
+    const std::vector<DrawCommand>& then = before.commands_;
     IntRect changed;
-    for (size_t i = 0; i < commands_.size(); ++i)
-        if (!commands_[i].SameAs(before.commands_[i]))
-            changed = Union(changed, Union(commands_[i].Bounds(), before.commands_[i].Bounds()));
+    if (now.size() == then.size()) {
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!now[i].SameAs(then[i]))
+                changed = Union(changed, Union(now[i].Bounds(), then[i].Bounds()));
+        return Intersect(changed, whole);
+    }
+    // Something appeared or went: what lies between the common start and the common end.
+    size_t start = 0;
+    while (start < now.size() && start < then.size() && now[start].SameAs(then[start]))
+        ++start;
+    size_t end = 0;
+    while (end < now.size() - start && end < then.size() - start &&
+           now[now.size() - 1 - end].SameAs(then[then.size() - 1 - end]))
+        ++end;
+    for (size_t i = start; i < now.size() - end; ++i)
+        changed = Union(changed, now[i].Bounds());
+    for (size_t i = start; i < then.size() - end; ++i)
+        changed = Union(changed, then[i].Bounds());
     return Intersect(changed, whole);
 }
 

@@ -58,8 +58,8 @@ class DrawList {
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     // True when both lists draw the same frame.
     bool SameAs(const DrawList& other) const;
-    // Where this frame may differ from `before`: empty when it is the same frame, the whole
-    // frame when the lists cannot be matched command for command.
+    // Where this frame may differ from `before`: empty when it is the same frame; the whole
+    // frame when its size changed.
     IntRect ChangedSince(const DrawList& before) const;
 
     // Narrows drawing to the intersection of the current clip and `rect`; PopClip undoes it.

@@ -145,8 +145,8 @@ TEST(RenderWindow, ShowsAFrameOnlyWhenItChangedOrTheWindowLostIt) {
 
 // Frame after frame only the part that changed is painted again, on the GPU and without one
 // (SDL's software renderer stands in on a display without GL; the window then shows the
-// rasterizer's own frame): what the window shows after a picture moved and turned is what a
-// screenshot of that moment shows.
+// rasterizer's own frame): what the window shows after a picture moved and turned and another
+// came and went is what a screenshot of that moment shows.
 TEST(RenderWindow, RepaintingWhatChangedShowsWhatAScreenshotShows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
     for (const char* driver : {"", "software"}) {
@@ -170,8 +170,12 @@ TEST(RenderWindow, RepaintingWhatChangedShowsWhatAScreenshotShows) {
             SpriteLibrary::Of(world).Load("grey");
         SceneObject& prop = world.CreateObject("Prop");
         prop.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("quadrants");
+        SceneObject& blinking = world.CreateObject("Blinking");
+        blinking.GetTransform().SetPosition({3, -2, 0});
+        blinking.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("grey");
         Surface shown;
         for (int i = 0; i < 6; ++i) {
+            blinking.SetActive(i % 3 != 1);  // a picture that comes and goes
             prop.GetTransform().SetPosition({-3.0f + float(i), 0.5f * float(i % 2), 0});
             prop.GetTransform().SetEulerAngles({0, 0, 15.0f * float(i)});
             backend->PumpEvents(world);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/frame_pacer.hpp"
 #include "app/script/script_parser.hpp"
 #include "app/script/script_player.hpp"
 #include "app/state_dump.hpp"
@@ -290,13 +291,15 @@ int Runner::RunWindowed() {
     app.SetPlatform(std::make_unique<SdlPlatform>(*world_, backend->Window()));
     app.SetScreenSize(backend->DrawableSize());
     Renderer& renderer = Renderer::Of(*world_);
-    renderer.SetDrawEveryFrame(true);
+    renderer.SetRecordEveryFrame(true);
+    FramePacer pacer(backend->RefreshRate());
     const int debugPanel = options_.dev ? veldgrim::DebugPanel::Add() : 0;
 
     int code = -1;
     const long long limit = FrameLimit();
     auto last = std::chrono::steady_clock::now();
     for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+        pacer.StartFrame();
         if (!backend->PumpEvents(*world_) || world_->App().QuitRequested()) break;
         auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
@@ -305,7 +308,8 @@ int Runner::RunWindowed() {
             code = 2;
             break;
         }
-        backend->Present(renderer.Frame());
+        backend->Present(renderer.List());  // only a frame that changed reaches the screen
+        pacer.FinishFrame();
     }
     RememberWindow(*backend);
     veldgrim::DebugPanel::Remove(debugPanel);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/game_data_dir.hpp"
+#include "bench/launch.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/resources.hpp"
@@ -23,43 +24,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60.0f;
-
-// What the program sets up before its first frame, on a fresh save directory.
-struct Launch {
-    fs::path saveDir =
-        fs::temp_directory_path() / ("veldgrim-chapter-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<vg::World> world;
-    bool ok = false;
-
-    explicit Launch(int scene) {
-        vg::log::SetMinimumLevel(vg::log::Level::Error);
-        const fs::path data = veldgrim::bench::GameDataDir();
-        auto prefs = std::make_shared<vg::Preferences>(saveDir);
-        prefs->Load();
-        vg::WorldConfig config;
-        config.dataDir = data;
-        config.deterministicLoads = true;
-        world = std::make_unique<vg::World>(config);
-        world->SetService(prefs);
-        world->App().SetHeadless(true);
-        world->App().SetScreenSize({1280, 720});
-        auto localization = std::make_shared<vg::Localization>();
-        localization->LoadTables(data / "text");
-        localization->SetLanguage("English");
-        world->SetService(localization);
-        ok = world->Scenes().LoadSceneList(data / "scenes.json") &&
-             world->Scenes().LoadSceneNow(scene);
-        world->Step(kFrame);
-    }
-    ~Launch() {
-        world->NotifyQuit();
-        world.reset();
-        std::error_code ec;
-        fs::remove_all(saveDir, ec);
-    }
-};
+using veldgrim::bench::kFrame;
+using veldgrim::bench::Launch;
 
 void BM_StartUpToTheMenusFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/opaque_tickers.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene_io.hpp"
@@ -29,26 +30,18 @@ class Holder : public vg::Component {
     glm::vec3 Offset{0.0f};
 };
 
-// The baseline: the same number of objects, each called through a virtual function.
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Update() = 0;
-};
-struct PlainTicker : PlainBase {
-    int ticks = 0;
-    void Update() override { benchmark::DoNotOptimize(ticks); }
-};
-
+// The baseline: the same number of objects, each called through a virtual function the compiler
+// cannot resolve (bench/opaque_tickers.hpp).
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
+    std::vector<std::unique_ptr<veldgrim::bench::OpaqueBase>> items;
     for (int i = 0; i < state.range(0); ++i)
-        items.push_back(std::make_unique<PlainTicker>());
+        items.push_back(veldgrim::bench::MakeOpaqueTicker(i));
     for (auto _ : state)
         for (auto& p : items)
             p->Update();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10)->Arg(10000)->Arg(100000);
 
 // The yardstick for the engine's per-frame overhead: the same components, called directly.
 void BM_PlainLoopOverEngineComponents(benchmark::State& state) {

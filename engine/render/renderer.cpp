@@ -40,7 +40,10 @@ bool Before(const SortKey& a, const SortKey& b) {
 
 Renderer::Renderer(World& world) : world_(world) {
     hook_ = world_.AddHook(Phase::Render, [this] {
-        if (drawEveryFrame_) Render();
+        if (drawEveryFrame_)
+            Render();
+        else if (recordEveryFrame_)
+            Record();
     });
 }
 
@@ -71,8 +74,7 @@ std::vector<SpriteRenderer*> Renderer::DrawOrder(const Camera& camera,
     return out;
 }
 
-void Renderer::DrawSprite(Surface& target, const IntRect& clip, const Camera& camera,
-                          const SpriteRenderer& renderer) {
+void Renderer::DrawSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
     const SpritePtr& sprite = renderer.Sprite;
     if (!sprite || sprite->Rect().width <= 0 || sprite->Rect().height <= 0) return;
     glm::vec2 lo = sprite->LocalMin(), hi = sprite->LocalMax();
@@ -88,16 +90,17 @@ void Renderer::DrawSprite(Surface& target, const IntRect& clip, const Camera& ca
     World& world = renderer.GetWorld();
     SpriteShading shading =
         renderer.SharedMaterial()->Shade(renderer.Color, MaterialLibrary::Of(world).Globals());
-    DrawQuad(target, clip, quad, &sprite->Texture(), sprite->Rect(), shading);
+    list.Quad(quad, sprite->TexturePtr(), sprite->Rect(), shading);
 }
 
-void Renderer::DrawCamera(const Camera& camera, DrawList& list) {
+void Renderer::DrawCamera(const Camera& camera) {
     IntRect viewport = ToIntRect(camera.GetPixelRect());
     if (camera.ClearFlags == Camera::ClearMode::SolidColor)
-        FillRect(frame_, viewport, ToRgba8(camera.BackgroundColor));
+        list_.Clear(viewport, ToRgba8(camera.BackgroundColor));
+    DrawList& list = list_;
     list.PushClip(viewport);
     for (SpriteRenderer* r : DrawOrder(camera, RenderList::Of(world_).Renderers())) {
-        DrawSprite(frame_, list.Clip(), camera, *r);
+        DrawSprite(list, camera, *r);
         ++stats_.sprites;
     }
     std::vector<Pass> passes = passes_;  // a pass may add or remove passes
@@ -106,21 +109,25 @@ void Renderer::DrawCamera(const Camera& camera, DrawList& list) {
     list.PopClip();
 }
 
-const Surface& Renderer::Render() {
+const DrawList& Renderer::Record() {
     glm::ivec2 size = world_.App().ScreenSize();
-    frame_.Resize(std::max(1, size.x), std::max(1, size.y));
-    frame_.Fill(Rgba8(0, 0, 0, 255));
+    list_.Reset({std::max(1, size.x), std::max(1, size.y)});
+    list_.Clear({0, 0, list_.Size().x, list_.Size().y}, Rgba8(0, 0, 0, 255));
     stats_.cameras = 0;
     stats_.sprites = 0;
-    DrawList list(frame_);
     for (Camera* camera : Camera::AllCameras(world_)) {
-        DrawCamera(*camera, list);
+        DrawCamera(*camera);
         ++stats_.cameras;
     }
     std::vector<Pass> passes = passes_;
     for (const Pass& p : passes)
-        if (p.overlay) p.overlay(list);
+        if (p.overlay) p.overlay(list_);
     ++stats_.frames;
+    return list_;
+}
+
+const Surface& Renderer::Render() {
+    Rasterize(Record(), frame_);
     return frame_;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/surface.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -21,13 +22,46 @@ Surface::Surface(int width, int height, Rgba8 fill) {
     Fill(fill);
 }
 
+Surface::Surface(Surface&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(std::move(other.pixels_)),
+      contentId_(other.contentId_) {
+    other.width_ = other.height_ = 0;
+    other.pixels_.clear();
+    other.Changed();
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    contentId_ = other.contentId_;
+    other.width_ = other.height_ = 0;
+    other.pixels_.clear();
+    other.Changed();
+    return *this;
+}
+
+uint64_t Surface::ContentId() const {
+    // Surfaces are made on loader threads too: ids come from one counter for the whole process.
+    static std::atomic<uint64_t> next{1};
+    if (contentId_ == 0) contentId_ = next.fetch_add(1, std::memory_order_relaxed);
+    return contentId_;
+}
+
 void Surface::Resize(int width, int height) {
+    Changed();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.resize(size_t(width_) * size_t(height_));
 }
 
-void Surface::Fill(Rgba8 colour) { std::fill(pixels_.begin(), pixels_.end(), PackRgba(colour)); }
+void Surface::Fill(Rgba8 colour) {
+    Changed();
+    std::fill(pixels_.begin(), pixels_.end(), PackRgba(colour));
+}
 
 bool Surface::Opaque() const {
     return std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 255; });

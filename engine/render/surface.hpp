@@ -32,6 +32,11 @@ class Surface {
   public:
     Surface() = default;
     Surface(int width, int height, Rgba8 fill = Rgba8(0));
+    Surface(const Surface&) = default;
+    Surface& operator=(const Surface&) = default;
+    // The source is left empty.
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -42,13 +47,24 @@ class Surface {
     void Fill(Rgba8 colour);
 
     Rgba8 Pixel(int x, int y) const { return UnpackRgba(pixels_[Index(x, y)]); }
-    void SetPixel(int x, int y, Rgba8 c) { pixels_[Index(x, y)] = PackRgba(c); }
-    uint32_t* Row(int y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    void SetPixel(int x, int y, Rgba8 c) {
+        Changed();
+        pixels_[Index(x, y)] = PackRgba(c);
+    }
+    uint32_t* Row(int y) {
+        Changed();
+        return pixels_.data() + size_t(y) * size_t(width_);
+    }
     const uint32_t* Row(int y) const { return pixels_.data() + size_t(y) * size_t(width_); }
     const uint32_t* Data() const { return pixels_.data(); }
     int PitchBytes() const { return width_ * 4; }
     // True when every pixel is fully opaque (lets the rasterizer skip blending).
     bool Opaque() const;
+
+    // Names the current pixels: two reads give the same id exactly while the content is the same
+    // (a copy shares it; any change, or another surface, gets a new one). A copy of the picture
+    // kept elsewhere, such as a GPU texture, stays valid for as long as the id holds.
+    uint64_t ContentId() const;
 
     // PNG files through SDL2_image. Load returns nullptr and fills `error` on failure.
     static std::shared_ptr<Surface> LoadPng(const std::filesystem::path& file, std::string* error);
@@ -58,8 +74,12 @@ class Surface {
 
   private:
     size_t Index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
+    // Mutators call this before writing; the next ContentId() draws a fresh id.
+    void Changed() { contentId_ = 0; }
+
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    mutable uint64_t contentId_ = 0;
 };
 
 }  // namespace vg

@@ -28,7 +28,7 @@ void Image::Paint(DrawList& list, const glm::vec4& tint) const {
     glm::vec2 min, max;
     DrawnArea(g, min, max);
     if (Sprite)
-        list.Image(Sprite->Texture(), Sprite->Rect(), g.toScreen, min, max, color);
+        list.Image(Sprite->TexturePtr(), Sprite->Rect(), g.toScreen, min, max, color);
     else
         list.Fill(g.toScreen, min, max, color);
 }
@@ -48,7 +48,7 @@ void RawImage::Paint(DrawList& list, const glm::vec4& tint) const {
                    static_cast<int>(std::lround((1.0f - UVRect.y - UVRect.w) * h)),
                    static_cast<int>(std::lround(UVRect.z * w)),
                    static_cast<int>(std::lround(UVRect.w * h))};
-    list.Image(texture, source, g.toScreen, g.min, g.max, color);
+    list.Image(Texture->TexturePtr(), source, g.toScreen, g.min, g.max, color);
 }
 
 }  // namespace vg

@@ -76,7 +76,7 @@ void Text::Paint(DrawList& list, const glm::vec4& tint) const {
     min.y = g.max.y - size.y - (g.Size().y - size.y) * align.y;
     glm::vec4 color = tint;
     color.a *= Color.a;
-    list.Image(*picture, IntRect{0, 0, picture->Width(), picture->Height()}, g.toScreen, min,
+    list.Image(picture, IntRect{0, 0, picture->Width(), picture->Height()}, g.toScreen, min,
                min + size, color);
 }
 

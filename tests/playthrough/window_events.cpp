@@ -39,7 +39,7 @@ std::unique_ptr<vg::SdlBackend> OpenTestWindow() {
 
 void ShowInWindow(vg::SdlBackend& backend, vg::World& world) {
     world.App().SetScreenSize(backend.DrawableSize());
-    vg::Renderer::Of(world).SetDrawEveryFrame(true);
+    vg::Renderer::Of(world).SetRecordEveryFrame(true);
 }
 
 bool WindowFrames(vg::SdlBackend& backend, vg::World& world, int count) {
@@ -49,7 +49,7 @@ bool WindowFrames(vg::SdlBackend& backend, vg::World& world, int count) {
             return false;
         }
         world.Step(kChapterFrame);
-        backend.Present(vg::Renderer::Of(world).Frame());
+        backend.Present(vg::Renderer::Of(world).List());
     }
     return true;
 }

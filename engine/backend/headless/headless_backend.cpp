@@ -8,4 +8,9 @@ bool HeadlessBackend::PumpEvents(World& world) { return !world.App().QuitRequest
 
 void HeadlessBackend::Present(const Surface&) { ++presented_; }
 
+bool HeadlessBackend::Present(const DrawList&) {
+    ++presented_;
+    return true;
+}
+
 }  // namespace vg

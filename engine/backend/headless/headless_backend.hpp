@@ -10,6 +10,7 @@ class HeadlessBackend : public Backend {
   public:
     bool PumpEvents(World& world) override;
     void Present(const Surface& frame) override;
+    bool Present(const DrawList& list) override;
     bool Headless() const override { return true; }
 
     uint64_t PresentedFrames() const { return presented_; }

@@ -46,12 +46,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0)
+        log::Info(std::string("Drawing through SDL's \"") + info.name + "\" renderer");
+    if (!(info.flags & SDL_RENDERER_SOFTWARE))
+        b->painter_ = std::make_unique<GpuPainter>(b->renderer_);
     b->overlay_ = MakeImGuiOverlay(b->window_, b->renderer_);  // shown by F12 in dev builds
     return b;
 }
 
 SdlBackend::~SdlBackend() {
     overlay_.reset();  // before the renderer it draws with
+    painter_.reset();
+    if (target_) SDL_DestroyTexture(target_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -62,6 +69,19 @@ glm::ivec2 SdlBackend::DrawableSize() const {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
     return {w, h};
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+int SdlBackend::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
 }
 
 void SdlBackend::SetFullscreen(bool on) {
@@ -92,11 +112,34 @@ bool SdlBackend::PumpEvents(World& world) {
         SDL_GetWindowSize(window_, &ww, &wh);
         if (ww > 0 && wh > 0) windowedSize_ = {ww, wh};
     }
-    if (requests.toggleDebugOverlay && development_ && overlay_) overlayShown_ = !overlayShown_;
+    if (requests.toggleDebugOverlay && development_ && overlay_) {
+        overlayShown_ = !overlayShown_;
+        stale_ = true;
+    }
+    if (requests.exposed) stale_ = true;
     glm::ivec2 drawable = DrawableSize();
     if (drawable.x > 0 && drawable.y > 0 && drawable != world.App().ScreenSize())
         world.App().SetScreenSize(drawable);
     return !requests.quit && !world.App().QuitRequested();
+}
+
+void SdlBackend::Show(SDL_Texture* frame) {
+    if (frame) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    }
+    if (overlayShown_ && overlay_) overlay_->Draw();
+    if (capture_) {
+        glm::ivec2 size = DrawableSize();
+        capture_->Resize(size.x, size.y);
+        // SDL writes into the surface's rows; Row() hands out the writable buffer.
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, capture_->Row(0),
+                                 capture_->PitchBytes()) != 0)
+            log::Error(std::string("Cannot read the window back: ") + SDL_GetError());
+        capture_ = nullptr;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlBackend::Present(const Surface& frame) {
@@ -113,20 +156,53 @@ void SdlBackend::Present(const Surface& frame) {
         textureSize_ = frame.Size();
     }
     SDL_UpdateTexture(texture_, nullptr, frame.Data(), frame.PitchBytes());
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    if (overlayShown_ && overlay_) overlay_->Draw();
-    if (capture_) {
-        glm::ivec2 size = DrawableSize();
-        capture_->Resize(size.x, size.y);
-        // SDL writes into the surface's rows; Row() hands out the writable buffer.
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, capture_->Row(0),
-                                 capture_->PitchBytes()) != 0)
-            log::Error(std::string("Cannot read the window back: ") + SDL_GetError());
-        capture_ = nullptr;
+    Show(texture_);
+    stale_ = true;  // the window no longer shows the painted frame
+}
+
+bool SdlBackend::EnsureFrameTarget(glm::ivec2 size) {
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    if (target_ && targetSize_ == size) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                size.x, size.y);
+    if (!target_) {
+        log::Warning(std::string("No frame texture (") + SDL_GetError() +
+                     "); painting straight onto the window");
+        return false;
     }
-    SDL_RenderPresent(renderer_);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    targetSize_ = size;
+    stale_ = true;
+    return true;
+}
+
+bool SdlBackend::Present(const DrawList& list) {
+    if (list.Size().x <= 0 || list.Size().y <= 0 || events_.Minimised()) return false;
+    const bool targeted = painter_ && EnsureFrameTarget(list.Size());
+    const IntRect whole{0, 0, list.Size().x, list.Size().y};
+    // Only what changed is painted again where the last frame is kept (the frame texture, or
+    // the rasterizer's frame).
+    const bool kept = (targeted || !painter_) && !stale_;
+    const IntRect changed = kept ? list.ChangedSince(shown_) : whole;
+    if (IsEmpty(changed) && !(overlayShown_ && overlay_) && !capture_) return false;
+    if (!painter_) {
+        if (!IsEmpty(changed)) Rasterize(list, software_, changed);
+        Present(software_);
+    } else if (targeted) {
+        if (!IsEmpty(changed)) {
+            SDL_SetRenderTarget(renderer_, target_);
+            painter_->Paint(list, changed);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+        Show(target_);
+    } else {
+        painter_->Paint(list);
+        Show(nullptr);
+    }
+    if (!IsEmpty(changed)) shown_ = list;
+    stale_ = false;
+    return true;
 }
 
 }  // namespace vg

@@ -18,6 +18,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e, World& world, bool& minimised,
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+            requests.exposed = true;  // back from minimised too: nothing was painted meanwhile
             if (minimised) {
                 minimised = false;
                 world.SetApplicationPaused(false);
@@ -26,6 +27,10 @@ void HandleWindowEvent(const SDL_WindowEvent& e, World& world, bool& minimised,
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             requests.resized = true;
+            requests.exposed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            requests.exposed = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             requests.quit = true;

@@ -18,6 +18,7 @@ struct WindowRequests {
     bool toggleFullscreen = false;    // F11
     bool toggleDebugOverlay = false;  // F12
     bool resized = false;
+    bool exposed = false;  // the window's picture was lost or uncovered: show it again
 };
 
 class SdlEventTranslator {

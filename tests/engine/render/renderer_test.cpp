@@ -310,7 +310,8 @@ TEST_F(RenderScene, WidgetPassesDrawOnTopInOrderAndCameraPassesStayInTheirViewpo
 }
 
 TEST_F(RenderScene, DrawListPicturesTakeASourceRectangleATintAndALocalSpace) {
-    Surface picture = SpriteLibrary::Of(world).Load("quadrants")->Texture();
+    std::shared_ptr<const Surface> picture =
+        SpriteLibrary::Of(world).Load("quadrants")->TexturePtr();
     Renderer::Of(world).AddOverlayPass([&](DrawList& list) {
         // The top-right quadrant (green) stretched over 40 x 40 pixels, tinted half.
         list.Image(picture, IntRect{10, 0, 10, 10}, {0, 0, 40, 40}, {0.5f, 0.5f, 0.5f, 1});
@@ -357,6 +358,41 @@ TEST_F(RenderScene, ScreenshotsAreThePngOfTheFrame) {
     EXPECT_EQ(loaded->Pixel(10, 10), kBackdrop);
     EXPECT_FALSE(Renderer::Of(world).SaveScreenshot(data.Dir() / "no/such/dir/shot.png", &error));
     EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What tells the window a frame changed: two recordings of an unchanged world are the same
+// frame; a moved or recoloured sprite, a new screen size, or a picture changed in place are not.
+TEST_F(RenderScene, RecordedFramesDifferExactlyWhenWhatTheyShowChanged) {
+    SpriteRenderer* sprite = AddSprite("Prop", "grey", {0, 0, 0});
+    Renderer& renderer = Renderer::Of(world);
+    auto changedSince = [&](const DrawList& before) { return !renderer.Record().SameAs(before); };
+    DrawList last = renderer.Record();
+    EXPECT_FALSE(changedSince(last)) << "nothing changed";
+    world.Step(0.016f);
+    EXPECT_FALSE(changedSince(last)) << "a frame went by, nothing moved";
+
+    sprite->GetTransform().SetPosition({0.5f, 0, 0});
+    EXPECT_TRUE(changedSince(last)) << "moved";
+    last = renderer.List();
+    sprite->Color = glm::vec4(1, 0, 0, 1);
+    EXPECT_TRUE(changedSince(last)) << "recoloured";
+    last = renderer.List();
+    world.App().SetScreenSize({210, 100});
+    EXPECT_TRUE(changedSince(last)) << "resized";
+    last = renderer.List();
+
+    auto picture = std::make_shared<Surface>(4, 4, Rgba8(255));
+    renderer.AddOverlayPass([picture](DrawList& list) {
+        list.Image(picture, {0, 0, 4, 4}, {0, 0, 8, 8}, {1, 1, 1, 1});
+    });
+    last = renderer.Record();
+    EXPECT_FALSE(changedSince(last));
+    picture->SetPixel(1, 1, Rgba8(0, 0, 0, 255));
+    EXPECT_TRUE(changedSince(last)) << "the same picture, other pixels";
 }
 
 }  // namespace

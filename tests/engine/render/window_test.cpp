@@ -12,6 +12,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "render_fixture.hpp"
+#include "tests/support/gpu_paint.hpp"
 
 using namespace vg;
 using namespace vg::test;
@@ -66,14 +67,14 @@ TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
     auto* sprite = target.AddComponent<SpriteRenderer>();
     sprite->Sprite = SpriteLibrary::Of(world).Load("grey");
     target.AddComponent<TapTarget>();
-    Renderer::Of(world).SetDrawEveryFrame(true);
+    Renderer::Of(world).SetRecordEveryFrame(true);
 
     Surface shown;
     auto frame = [&] {
         bool running = backend->PumpEvents(world);
         world.Step(1.0f / 60);
         backend->CaptureNextPresent(shown);
-        backend->Present(Renderer::Of(world).Frame());
+        backend->Present(Renderer::Of(world).List());
         return running;
     };
     ASSERT_TRUE(frame());
@@ -99,6 +100,92 @@ TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(frame()) << "closing the window ends the loop";
+}
+
+// An idle game rests: a frame that shows nothing new is neither painted nor presented, until it
+// changes or the window loses its picture.
+TEST(RenderWindow, ShowsAFrameOnlyWhenItChangedOrTheWindowLostIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    std::string error;
+    WindowSettings settings;
+    settings.size = {320, 180};
+    auto backend = SdlBackend::Open(settings, &error);
+    ASSERT_TRUE(backend) << error;
+    World world(RenderWorldConfig());
+    SceneObject& cam = world.CreateObject("Main Camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
+    auto* sprite = world.CreateObject("Prop").AddComponent<SpriteRenderer>();
+    sprite->Sprite = SpriteLibrary::Of(world).Load("grey");
+    Renderer::Of(world).SetRecordEveryFrame(true);
+    auto shown = [&] {
+        backend->PumpEvents(world);
+        world.Step(1.0f / 60);
+        return backend->Present(Renderer::Of(world).List());
+    };
+    EXPECT_TRUE(shown()) << "the first frame";
+    for (int i = 0; i < 10 && shown();) {  // the window's first events (shown, exposed) ask again
+        ++i;
+    }
+    EXPECT_FALSE(shown()) << "nothing changed";
+    sprite->Color = glm::vec4(1, 0, 0, 1);
+    EXPECT_TRUE(shown()) << "recoloured";
+    EXPECT_FALSE(shown());
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(backend->Window());
+    SDL_PushEvent(&exposed);
+    EXPECT_TRUE(shown()) << "the window was uncovered";
+    Surface capture;
+    backend->CaptureNextPresent(capture);
+    EXPECT_TRUE(shown()) << "a capture shows the frame again";
+    EXPECT_EQ(capture.Pixel(160, 90), (Rgba8{100, 0, 0, 255}));
+}
+
+// Frame after frame only the part that changed is painted again, on the GPU and without one
+// (SDL's software renderer stands in on a display without GL; the window then shows the
+// rasterizer's own frame): what the window shows after a picture moved and turned and another
+// came and went is what a screenshot of that moment shows.
+TEST(RenderWindow, RepaintingWhatChangedShowsWhatAScreenshotShows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    for (const char* driver : {"", "software"}) {
+        SCOPED_TRACE(*driver ? driver : "the window's own renderer");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        std::string error;
+        WindowSettings settings;
+        settings.size = {320, 180};
+        auto backend = SdlBackend::Open(settings, &error);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        ASSERT_TRUE(backend) << error;
+        if (*driver) {
+            EXPECT_EQ(backend->RendererName(), driver);
+        }
+        World world(RenderWorldConfig());
+        world.App().SetScreenSize(backend->DrawableSize());
+        SceneObject& cam = world.CreateObject("Main Camera");
+        cam.GetTransform().SetPosition({0, 0, -10});
+        cam.AddComponent<Camera>()->BackgroundColor = glm::vec4(0, 0, 0.2f, 1);
+        world.CreateObject("Still").AddComponent<SpriteRenderer>()->Sprite =
+            SpriteLibrary::Of(world).Load("grey");
+        SceneObject& prop = world.CreateObject("Prop");
+        prop.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("quadrants");
+        SceneObject& blinking = world.CreateObject("Blinking");
+        blinking.GetTransform().SetPosition({3, -2, 0});
+        blinking.AddComponent<SpriteRenderer>()->Sprite = SpriteLibrary::Of(world).Load("grey");
+        Surface shown;
+        for (int i = 0; i < 6; ++i) {
+            blinking.SetActive(i % 3 != 1);  // a picture that comes and goes
+            prop.GetTransform().SetPosition({-3.0f + float(i), 0.5f * float(i % 2), 0});
+            prop.GetTransform().SetEulerAngles({0, 0, 15.0f * float(i)});
+            backend->PumpEvents(world);
+            if (i == 5) backend->CaptureNextPresent(shown);
+            backend->Present(Renderer::Of(world).Record());
+        }
+        const Surface& screenshot = Renderer::Of(world).Render();
+        const auto d = veldgrim::test::Compare(shown, screenshot, *driver ? 0 : 6, *driver ? 0 : 1);
+        EXPECT_EQ(d.shareOver, 0.0) << d.Describe();
+    }
 }
 
 TEST(RenderWindow, F12ShowsTheDebugOverlayOnlyInDevelopmentBuilds) {

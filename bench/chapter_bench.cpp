@@ -3,63 +3,20 @@
 // scene shows by comparison. Needs the game data: VELDGRIM_DATA_DIR, or a "data" folder above the
 // working directory.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "bench/game_data_dir.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/preferences.hpp"
+#include "bench/game_launch.hpp"
 #include "engine/core/resources.hpp"
-#include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/text/localization.hpp"
 #include "game/puzzles/tentacle/gameloop.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60.0f;
-
-// What the program sets up before its first frame, on a fresh save directory.
-struct Launch {
-    fs::path saveDir =
-        fs::temp_directory_path() / ("veldgrim-chapter-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<vg::World> world;
-    bool ok = false;
-
-    explicit Launch(int scene) {
-        vg::log::SetMinimumLevel(vg::log::Level::Error);
-        const fs::path data = veldgrim::bench::GameDataDir();
-        auto prefs = std::make_shared<vg::Preferences>(saveDir);
-        prefs->Load();
-        vg::WorldConfig config;
-        config.dataDir = data;
-        config.deterministicLoads = true;
-        world = std::make_unique<vg::World>(config);
-        world->SetService(prefs);
-        world->App().SetHeadless(true);
-        world->App().SetScreenSize({1280, 720});
-        auto localization = std::make_shared<vg::Localization>();
-        localization->LoadTables(data / "text");
-        localization->SetLanguage("English");
-        world->SetService(localization);
-        ok = world->Scenes().LoadSceneList(data / "scenes.json") &&
-             world->Scenes().LoadSceneNow(scene);
-        world->Step(kFrame);
-    }
-    ~Launch() {
-        world->NotifyQuit();
-        world.reset();
-        std::error_code ec;
-        fs::remove_all(saveDir, ec);
-    }
-};
+using veldgrim::bench::kFrame;
+using veldgrim::bench::Launch;
 
 void BM_StartUpToTheMenusFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -133,3 +90,32 @@ void BM_EscapeBusiestFrame(benchmark::State& state) {
 BENCHMARK(BM_EscapeBusiestFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The logic frame (no drawing) of the guard's post with `n` more animated clickables in view:
+// copies of its bell (sprite, animator, trigger collider, clickable, reaction) spread over the
+// screen. Idle pointer, as most frames are.
+void BM_LogicFrameWithAnimatedClickables(benchmark::State& state) {
+    Launch launch(6);
+    vg::World& world = *launch.world;
+    vg::SceneObject* bell = launch.ok ? world.Find("Bell") : nullptr;
+    if (!bell) {
+        state.SkipWithError("the guard's post did not load (is the data folder found?)");
+        return;
+    }
+    const auto n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        const float x = -8.0f + 16.0f * static_cast<float>(i % 40) / 40.0f;
+        const float y = -4.0f + 8.0f * static_cast<float>(i / 40) / 25.0f;
+        world.Instantiate(*bell).GetTransform().SetPosition({x, y, 0.0f});
+    }
+    for (int i = 0; i < 3; ++i)
+        world.Step(kFrame);
+    for (auto _ : state)
+        world.Step(kFrame);
+    state.counters["clickables"] = static_cast<double>(n);
+}
+BENCHMARK(BM_LogicFrameWithAnimatedClickables)
+    ->Arg(0)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);

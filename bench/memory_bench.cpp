@@ -1,5 +1,6 @@
 // Resident memory of each scene of the chain, headless: the scene is loaded and run for a second
-// in a child process, which reports its peak resident set and its growth over the empty launch.
+// in a child process, which reports its peak resident set and how much it grew from the child's
+// start (the game's set-up and the scene).
 // The heaviest scene shows by comparison. Needs the game data (see game_data_dir.hpp).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -39,7 +40,6 @@ Resident MeasureScene(int scene) {
         ::close(fds[0]);
         Resident r;
         {
-            Launch empty(-1);
             const long before = StatusKiB("VmRSS");
             Launch launch(scene);
             for (int i = 0; i < 60; ++i)
@@ -68,7 +68,7 @@ void BM_ResidentMemoryOfScene(benchmark::State& state) {
         return;
     }
     state.counters["peak_rss_mib"] = static_cast<double>(r.peakKiB) / 1024.0;
-    state.counters["scene_mib"] = static_cast<double>(r.growthKiB) / 1024.0;
+    state.counters["game_mib"] = static_cast<double>(r.growthKiB) / 1024.0;
 }
 // Every built scene of the chain.
 BENCHMARK(BM_ResidentMemoryOfScene)

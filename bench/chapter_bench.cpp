@@ -3,23 +3,15 @@
 // scene shows by comparison. Needs the game data: VELDGRIM_DATA_DIR, or a "data" folder above the
 // working directory.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "bench/game_data_dir.hpp"
-#include "bench/launch.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/preferences.hpp"
+#include "bench/game_launch.hpp"
 #include "engine/core/resources.hpp"
-#include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/physics_world2d.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/text/localization.hpp"
 #include "game/puzzles/tentacle/gameloop.hpp"
 
 namespace {
@@ -99,3 +91,37 @@ void BM_EscapeBusiestFrame(benchmark::State& state) {
 BENCHMARK(BM_EscapeBusiestFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The logic frame (no drawing) of the guard's post with `n` more animated clickables in view:
+// copies of its bell (sprite, animator, trigger collider, clickable, reaction) shrunk to a tenth
+// and spread over the screen in 40 columns and 25 rows, none touching another. Idle pointer, as
+// most frames are.
+void BM_LogicFrameWithAnimatedClickables(benchmark::State& state) {
+    Launch launch(6);
+    vg::World& world = *launch.world;
+    vg::SceneObject* bell = launch.ok ? world.Find("Bell") : nullptr;
+    if (!bell) {
+        state.SkipWithError("the guard's post did not load (is the data folder found?)");
+        return;
+    }
+    const auto n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        const float x = -8.0f + 16.0f * static_cast<float>(i % 40) / 40.0f;
+        const float y = -4.0f + 8.0f * static_cast<float>(i / 40) / 25.0f;
+        vg::Transform& copy = world.Instantiate(*bell).GetTransform();
+        copy.SetPosition({x, y, 0.0f});
+        copy.SetLocalScale({0.1f, 0.1f, 1.0f});
+    }
+    for (int i = 0; i < 3; ++i)
+        world.Step(kFrame);
+    for (auto _ : state)
+        world.Step(kFrame);
+    state.counters["clickables"] = static_cast<double>(n);
+    state.counters["contacts"] =
+        static_cast<double>(vg::PhysicsWorld2D::Of(world).ContactCount());
+}
+BENCHMARK(BM_LogicFrameWithAnimatedClickables)
+    ->Arg(0)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);

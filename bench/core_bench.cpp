@@ -1,12 +1,13 @@
 // Engine core costs: per-frame dispatch, scene loading and template instantiation.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <vector>
 
-#include "bench/opaque_tickers.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene_io.hpp"
@@ -30,33 +31,51 @@ class Holder : public vg::Component {
     glm::vec3 Offset{0.0f};
 };
 
-// The baseline: the same number of objects, each called through a virtual function the compiler
-// cannot resolve (bench/opaque_tickers.hpp).
+// The baseline for dispatch: the same number of heap objects called through a virtual function
+// the compiler cannot see through: three implementations, not inlinable, mixed in an order known
+// only at run time, so every call is an indirect call as in the engine's update lists.
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Update() = 0;
+};
+template <int Kind>
+struct PlainTicker : PlainBase {
+    int ticks = Kind;
+    [[gnu::noinline]] void Update() override { benchmark::DoNotOptimize(ticks); }
+};
+
+std::vector<std::unique_ptr<PlainBase>> MakePlainObjects(int64_t count) {
+    std::vector<std::unique_ptr<PlainBase>> items;
+    unsigned mix = static_cast<unsigned>(std::random_device{}());
+    for (int64_t i = 0; i < count; ++i) {
+        mix = mix * 1664525u + 1013904223u;
+        switch (mix >> 30) {
+            case 0:
+                items.push_back(std::make_unique<PlainTicker<0>>());
+                break;
+            case 1:
+                items.push_back(std::make_unique<PlainTicker<1>>());
+                break;
+            default:
+                items.push_back(std::make_unique<PlainTicker<2>>());
+                break;
+        }
+    }
+    return items;
+}
+
+[[gnu::noinline]] void RunPlainLoop(const std::vector<std::unique_ptr<PlainBase>>& items) {
+    for (const auto& p : items)
+        p->Update();
+}
+
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<veldgrim::bench::OpaqueBase>> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(veldgrim::bench::MakeOpaqueTicker(i));
+    const auto items = MakePlainObjects(state.range(0));
     for (auto _ : state)
-        for (auto& p : items)
-            p->Update();
+        RunPlainLoop(items);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(10)->Arg(10000)->Arg(100000);
-
-// The yardstick for the engine's per-frame overhead: the same components, called directly.
-void BM_PlainLoopOverEngineComponents(benchmark::State& state) {
-    vg::World world;
-    std::vector<vg::Component*> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(world.CreateObject("t").AddComponent<Ticker>());
-    for (auto _ : state)
-        for (vg::Component* c : items)
-            c->Update();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_PlainLoopOverEngineComponents)->Arg(10000);
-
-void BM_ParseSceneJsonOnly(benchmark::State& state);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10)->Arg(100000);
 
 void BM_UpdateDispatch(benchmark::State& state) {
     vg::World world;
@@ -68,7 +87,39 @@ void BM_UpdateDispatch(benchmark::State& state) {
         world.Step(0.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+BENCHMARK(BM_UpdateDispatch)->Arg(10)->Arg(100000);
+
+// A whole frame of a world of N updating components (the frame's fixed costs included) beside
+// the raw loop over N objects, alternately in one loop so both run under the same load. The ratio
+// is per component: frame time over raw loop time.
+void BM_DispatchToVirtualLoopRatio(benchmark::State& state) {
+    const auto n = state.range(0);
+    vg::World world;
+    for (int64_t i = 0; i < n; ++i)
+        world.CreateObject("t").AddComponent<Ticker>();
+    world.Step(0.0f);
+    const auto items = MakePlainObjects(n);
+    // Short passes are timed in batches, so the clock's own cost stays out of the figure.
+    const int batch = n < 1000 ? 1000 : 1;
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::micro> frames{0}, plain{0};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int b = 0; b < batch; ++b)
+            world.Step(0.0f);
+        auto t1 = Clock::now();
+        for (int b = 0; b < batch; ++b)
+            RunPlainLoop(items);
+        auto t2 = Clock::now();
+        frames += t1 - t0;
+        plain += t2 - t1;
+    }
+    const double runs = static_cast<double>(state.iterations()) * batch;
+    state.counters["frame_us"] = frames.count() / runs;
+    state.counters["plain_us"] = plain.count() / runs;
+    state.counters["ratio"] = plain.count() > 0 ? frames.count() / plain.count() : 0;
+}
+BENCHMARK(BM_DispatchToVirtualLoopRatio)->Arg(10)->Arg(100000);
 
 nlohmann::json MakeScene(int objects) {
     nlohmann::json list = nlohmann::json::array();

@@ -1,11 +1,14 @@
 // Path search on a 100 x 100 grid of waypoints (10,000 points, 19,800 edges), corner to corner:
-// the game's label-correcting search next to a binary-heap Dijkstra over the same graph.
+// the game's label-correcting search next to a binary-heap Dijkstra over the same graph. The
+// grid is uniform (arg 0), or jittered (arg 1): each point moved by up to a third of a step, so
+// that lengths differ and the label-correcting search revisits waypoints.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <limits>
 #include <memory>
 #include <queue>
+#include <random>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -29,12 +32,17 @@ struct Grid {
     // The same graph as flat adjacency lists for the reference search.
     std::vector<std::vector<std::pair<int, float>>> adjacency;
 
-    Grid() {
+    explicit Grid(bool jittered) {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> jitter(-0.33f, 0.33f);
         std::vector<Waypoint*> points;
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
                 vg::SceneObject& o = world.CreateObject("w");
-                o.GetTransform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
+                const float dx = jittered ? jitter(random) : 0.0f;
+                const float dy = jittered ? jitter(random) : 0.0f;
+                o.GetTransform().SetPosition(
+                    {static_cast<float>(x) + dx, static_cast<float>(y) + dy, 0});
                 points.push_back(o.AddComponent<Waypoint>());
             }
         auto join = [&](int a, int b) {
@@ -87,28 +95,37 @@ struct Grid {
     }
 };
 
-Grid& SharedGrid() {
-    static auto grid = std::make_unique<Grid>();
-    return *grid;
+Grid& SharedGrid(bool jittered) {
+    static auto uniform = std::make_unique<Grid>(false);
+    static auto jitteredGrid = std::make_unique<Grid>(true);
+    return jittered ? *jitteredGrid : *uniform;
 }
 
 void BM_FindPathGridCorners(benchmark::State& state) {
-    Grid& grid = SharedGrid();
+    Grid& grid = SharedGrid(state.range(0) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(grid.manager->FindPath(grid.first, grid.last, nullptr));
 }
-BENCHMARK(BM_FindPathGridCorners)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindPathGridCorners)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("jittered")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DijkstraGridCorners(benchmark::State& state) {
-    Grid& grid = SharedGrid();
+    Grid& grid = SharedGrid(state.range(0) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(grid.Dijkstra(grid.first->Index, grid.last->Index));
 }
-BENCHMARK(BM_DijkstraGridCorners)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DijkstraGridCorners)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("jittered")
+    ->Unit(benchmark::kMillisecond);
 
 // Both searches alternately in one loop, so that the ratio is measured under the same load.
 void BM_FindPathToDijkstraRatio(benchmark::State& state) {
-    Grid& grid = SharedGrid();
+    Grid& grid = SharedGrid(state.range(0) != 0);
     using Clock = std::chrono::steady_clock;
     double findPath = 0, dijkstra = 0;
     for (auto _ : state) {
@@ -125,6 +142,10 @@ void BM_FindPathToDijkstraRatio(benchmark::State& state) {
     state.counters["dijkstra_ms"] = dijkstra / n;
     state.counters["ratio"] = dijkstra > 0 ? findPath / dijkstra : 0;
 }
-BENCHMARK(BM_FindPathToDijkstraRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindPathToDijkstraRatio)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("jittered")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

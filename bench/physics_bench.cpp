@@ -106,3 +106,37 @@ BENCHMARK(BM_OverlapPointAll)->Arg(500)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 VG_COMPONENT(ContactCounter, vg::Component) {}
+
+namespace {
+
+// Unloading a scene of N unit trigger boxes packed half a unit apart in rows of 60, so that each
+// touches its eight neighbours (about four contacts per collider). The time per collider plus
+// contact stays flat as N grows.
+void BM_UnloadPackedTriggers(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    size_t contacts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vg::World world;
+        vg::Scene& scene = world.CreateScene("Packed", "", -1);
+        world.SetActiveScene(scene);
+        for (int i = 0; i < n; ++i) {
+            vg::SceneObject& o = world.CreateObject("T" + std::to_string(i));
+            o.GetTransform().SetLocalPosition(
+                {static_cast<float>(i % 60) * 0.5f, static_cast<float>(i / 60) * 0.5f, 0});
+            o.AddComponent<vg::BoxCollider2D>()->IsTrigger = true;
+            o.AddComponent<ContactCounter>();
+        }
+        vg::PhysicsWorld2D::Of(world).Step();
+        contacts = vg::PhysicsWorld2D::Of(world).ContactCount();
+        state.ResumeTiming();
+        world.UnloadScene(scene);
+    }
+    state.counters["contacts"] = static_cast<double>(contacts);
+    state.counters["per_collider_plus_contact_ns"] = benchmark::Counter(
+        static_cast<double>(n) + static_cast<double>(contacts),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UnloadPackedTriggers)->Arg(300)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -3,14 +3,17 @@
 // list. Needs the game data: VELDGRIM_DATA_DIR, or a "data" folder above the working directory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "bench/game_data_dir.hpp"
+#include "bench/game_launch.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -76,6 +79,62 @@ BENCHMARK(BM_LoadLevelToFirstFrame)
     ->Arg(4)
     ->Arg(5)
     ->Arg(39)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+using veldgrim::bench::Launch;
+
+// Read and parsed only: the floor under loading the same file.
+nlohmann::json ParseFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return nlohmann::json::parse(in);
+}
+
+// A shipped scene file loaded into the game's world (read, built, activated) beside a bare parse
+// of the same file, alternately in one loop. Warm (arg 1 = 0): the same world loads it again and
+// again, its templates and assets cached; first (1): a fresh world each time, so templates,
+// sprites and animators are read for the first time. The previous copy is unloaded untimed.
+void BM_ShippedSceneLoadToParseRatio(benchmark::State& state) {
+    static const char* const kFiles[] = {"main_menu.json", "guard_post.json", "organ.json",
+                                         "pipes.json"};
+    const bool first = state.range(1) != 0;
+    auto launch = std::make_unique<Launch>(-1);
+    const fs::path file = launch->data / "scenes" / kFiles[state.range(0)];
+    state.SetLabel(file.filename().string());
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::milli> load{0}, parse{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first) {
+            launch.reset();
+            launch = std::make_unique<Launch>(-1);
+        } else if (vg::Scene* old = launch->world->ActiveScene()) {
+            launch->world->UnloadScene(*old);
+        }
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        const bool ok = launch->world->Scenes().LoadSceneFile(file);
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(ParseFile(file));
+        auto t2 = Clock::now();
+        if (!ok) {
+            state.SkipWithError("the load failed (is the data folder found?)");
+            return;
+        }
+        load += t1 - t0;
+        parse += t2 - t1;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load.count() / n;
+    state.counters["parse_ms"] = parse.count() / n;
+    state.counters["ratio"] = parse.count() > 0 ? load.count() / parse.count() : 0;
+}
+BENCHMARK(BM_ShippedSceneLoadToParseRatio)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"file", "first"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

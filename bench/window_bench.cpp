@@ -12,7 +12,7 @@
 
 #include "app/runner.hpp"
 #include "bench/game_data_dir.hpp"
-#include "bench/launch.hpp"
+#include "bench/game_launch.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/render/renderer.hpp"
 

@@ -45,7 +45,7 @@ SceneObject* AnimatorPose::Target(SceneObject& root, int binding, const Warn& wa
 void AnimatorPose::SampleLayer(SceneObject& root, const AnimatorStateMachine& machine, int layer,
                                const Warn& warn) {
     for (Slot& s : layer_)
-        s = Slot{};
+        s.Clear();
     ForEachWeightedState(machine, layer, [&](const StatePlayback& p, float w) {
         const AnimationClip& clip = machine.ClipOf(layer, p);
         const float t = clip.LocalTime(p.time);
@@ -110,7 +110,7 @@ void AnimatorPose::Apply(SceneObject& root, const AnimatorStateMachine& machine,
     if (!controller_ || controller_ != machine.Controller()) Reset(machine.Controller());
     if (!controller_) return;
     for (Slot& s : final_)
-        s = Slot{};
+        s.Clear();
     for (size_t layer = 0; layer < machine.LayerCount(); ++layer) {
         const float weight = layer == 0 ? 1.0f : machine.Layer(int(layer)).weight;
         if (weight <= 0) continue;

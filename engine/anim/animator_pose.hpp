@@ -33,6 +33,14 @@ class AnimatorPose {
         float weight = 0;
         AnimValue value;  // switching kinds: the heaviest contribution
         float best = -1;
+        // Empties the slot for the next step. `value` keeps its storage: it is only read once a
+        // contribution has written it again.
+        void Clear() {
+            touched = false;
+            sum = glm::vec4(0.0f);
+            weight = 0;
+            best = -1;
+        }
     };
     SceneObject* Target(SceneObject& root, int binding, const Warn& warn);
     void SampleLayer(SceneObject& root, const AnimatorStateMachine& machine, int layer,

@@ -398,6 +398,11 @@ void World::RunUpdates(UpdateKind kind) {
     for (size_t b = 0; b < buckets.size(); ++b) {
         size_t count = buckets[b].items.size();
         for (size_t i = 0; i < count; ++i) {
+            // Components lie far apart in memory: ask for one a few calls ahead, so its miss
+            // overlaps the calls before it. The list may grow under the calls; reread it.
+            constexpr size_t kAhead = 16;
+            if (i + kAhead < buckets[b].items.size())
+                __builtin_prefetch(buckets[b].items[i + kAhead]);
             Component* c = buckets[b].items[i];
             if (!c || !c->started_) continue;
             switch (kind) {
@@ -420,23 +425,57 @@ void World::RunUpdates(UpdateKind kind) {
 
 int World::AddHook(Phase phase, std::function<void()> hook, int order) {
     int id = nextHookId_++;
-    auto& list = hooks_[static_cast<int>(phase)];
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const Hook& h) { return o < h.order; });
-    list.insert(at, Hook{id, order, std::move(hook)});
+    Hook h{id, order, std::move(hook)};
+    if (runningHooks_ > 0)
+        addedWhileRunning_.emplace_back(static_cast<int>(phase), std::move(h));
+    else
+        InsertHook(static_cast<int>(phase), std::move(h));
     return id;
 }
 
-void World::RemoveHook(int id) {
-    for (auto& list : hooks_)
-        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+void World::InsertHook(int phase, Hook hook) {
+    auto& list = hooks_[phase];
+    auto at = std::upper_bound(list.begin(), list.end(), hook.order,
+                               [](int o, const Hook& h) { return o < h.order; });
+    list.insert(at, std::move(hook));
 }
 
+void World::RemoveHook(int id) {
+    std::erase_if(addedWhileRunning_, [id](const auto& added) { return added.second.id == id; });
+    for (auto& list : hooks_)
+        for (Hook& h : list)
+            if (h.id == id) h.removed = true;
+    if (runningHooks_ > 0)
+        removedWhileRunning_ = true;
+    else
+        SettleHooks();
+}
+
+void World::SettleHooks() {
+    for (auto& list : hooks_)
+        std::erase_if(list, [](const Hook& h) { return h.removed; });
+    removedWhileRunning_ = false;
+    auto added = std::move(addedWhileRunning_);
+    addedWhileRunning_.clear();
+    for (auto& [phase, hook] : added)
+        InsertHook(phase, std::move(hook));
+}
+
+// A hook added during the pass runs from the next pass on; one removed during it runs no more.
 void World::RunHooks(Phase phase) {
     phase_ = phase;
-    auto snapshot = hooks_[static_cast<int>(phase)];
-    for (auto& h : snapshot)
-        h.fn();
+    auto& list = hooks_[static_cast<int>(phase)];
+    struct Running {
+        World& world;
+        explicit Running(World& w) : world(w) { ++world.runningHooks_; }
+        ~Running() {
+            if (--world.runningHooks_ == 0 &&
+                (world.removedWhileRunning_ || !world.addedWhileRunning_.empty()))
+                world.SettleHooks();
+        }
+    } running(*this);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i].removed) list[i].fn();
 }
 
 void World::Step(float unscaledDeltaTime) {

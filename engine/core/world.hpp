@@ -233,8 +233,15 @@ class World {
         int id;
         int order;
         std::function<void()> fn;
+        bool removed = false;
     };
+    // Hooks added or removed while hooks run wait here, so no running hook moves or dies.
+    void InsertHook(int phase, Hook hook);
+    void SettleHooks();
     std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+    std::vector<std::pair<int, Hook>> addedWhileRunning_;
+    int runningHooks_ = 0;
+    bool removedWhileRunning_ = false;
     int nextHookId_ = 1;
 };
 

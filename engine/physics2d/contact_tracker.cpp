@@ -85,6 +85,8 @@ void ContactTracker::Touch(uint64_t key, Collider2D& a, int slotA, Collider2D& b
         c.slotA = slotA;
         c.slotB = slotB;
         c.serial = nextSerial_++;
+        pairsOf_[&a].push_back(key);
+        pairsOf_[&b].push_back(key);
     }
     c.touchedStep = step_;
 }
@@ -102,7 +104,7 @@ void ContactTracker::EndStep(const std::vector<uint8_t>& moved) {
             moved[static_cast<size_t>(c.slotA)] || moved[static_cast<size_t>(c.slotB)];
         if (anyMoved && c.touchedStep != step_) {
             if (c.announced) events_.push_back(ExitOf(c, c.trigger));
-            it = contacts_.erase(it);
+            it = Erase(it);
             continue;
         }
         const bool trigger = IsTriggerPair(*c.a, *c.b);
@@ -169,16 +171,40 @@ void ContactTracker::Deliver() {
     delivering_ = false;
 }
 
+ContactTracker::ContactMap::iterator ContactTracker::Erase(ContactMap::iterator it) {
+    Unlink(it->second.a, it->first);
+    Unlink(it->second.b, it->first);
+    return contacts_.erase(it);
+}
+
+void ContactTracker::Unlink(const Collider2D* collider, uint64_t key) {
+    auto list = pairsOf_.find(collider);
+    if (list == pairsOf_.end()) return;
+    std::vector<uint64_t>& keys = list->second;
+    auto at = std::find(keys.begin(), keys.end(), key);
+    if (at != keys.end()) {
+        *at = keys.back();
+        keys.pop_back();
+    }
+    if (keys.empty()) pairsOf_.erase(list);
+}
+
+std::vector<uint64_t> ContactTracker::TakePairsOf(const Collider2D& collider) {
+    auto list = pairsOf_.find(&collider);
+    if (list == pairsOf_.end()) return {};
+    std::vector<uint64_t> keys = std::move(list->second);
+    pairsOf_.erase(list);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 void ContactTracker::Remove(const Collider2D& collider, bool dying) {
     std::vector<Event> exits;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        const Contact& c = it->second;
-        if (c.a != &collider && c.b != &collider) {
-            ++it;
-            continue;
-        }
-        if (c.announced) exits.push_back(ExitOf(c, c.trigger));
-        it = contacts_.erase(it);
+    for (uint64_t key : TakePairsOf(collider)) {
+        auto it = contacts_.find(key);
+        if (it == contacts_.end()) continue;
+        if (it->second.announced) exits.push_back(ExitOf(it->second, it->second.trigger));
+        Erase(it);
     }
     if (!dying) {
         pendingExits_.insert(pendingExits_.end(), exits.begin(), exits.end());
@@ -202,9 +228,8 @@ void ContactTracker::FlushExitsOf(const Collider2D& collider) {
 }
 
 void ContactTracker::Forget(const Collider2D& collider) {
-    std::erase_if(contacts_, [&](const auto& kv) {
-        return kv.second.a == &collider || kv.second.b == &collider;
-    });
+    for (uint64_t key : TakePairsOf(collider))
+        if (auto it = contacts_.find(key); it != contacts_.end()) Erase(it);
     std::erase_if(pendingExits_,
                   [&](const Event& e) { return e.a.Get() == &collider || e.b.Get() == &collider; });
 }

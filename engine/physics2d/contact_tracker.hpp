@@ -12,6 +12,7 @@
 // registration order of the pairs: pending exits first, then the step's exits, enters and stays.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -69,8 +70,16 @@ class ContactTracker {
     // Both sides, or only the sides whose objects are not being destroyed.
     static void Send(const Event& e, bool survivorsOnly);
     void DeliverPendingExits();
+    using ContactMap = std::map<uint64_t, Contact>;
+    // Erases a contact and its entries in both colliders' pair lists.
+    ContactMap::iterator Erase(ContactMap::iterator it);
+    void Unlink(const Collider2D* collider, uint64_t key);
+    // The keys of `collider`'s contacts in pair order; its pair list goes with them.
+    std::vector<uint64_t> TakePairsOf(const Collider2D& collider);
 
-    std::map<uint64_t, Contact> contacts_;
+    ContactMap contacts_;
+    // Each collider's contact keys, so that removing one collider costs its own contacts only.
+    std::unordered_map<const Collider2D*, std::vector<uint64_t>> pairsOf_;
     std::vector<Event> events_;
     std::vector<Event> pendingExits_;
     uint64_t step_ = 0;

@@ -4,8 +4,11 @@
 #include "engine/core/scene_object.hpp"
 #include "game/walking/graph/path_user.hpp"
 #include "game/walking/graph/waypoint.hpp"
+#include "game/walking/graph/waypoint_search.hpp"
 
 namespace veldgrim {
+
+Edge::~Edge() { NoteGraphChange(); }
 
 bool Edge::IsUsable(const PathUser* user) const {
     if (OnlyUsableOnPathMoverDisabled) return user && !user->IsMovementEnabled();

@@ -47,6 +47,9 @@ class Edge : public vg::Component {
     bool BoneStructureException = false;
     bool EnablesMovementOnStep = false;
 
+    Edge() = default;
+    ~Edge() override;
+
     void ChangeActivation(bool activate) { IsActive = activate; }
     // May `user` walk this edge? Activity is not part of it: every search checks IsActive itself.
     // A null user is a query without a walker.

@@ -8,6 +8,7 @@
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/graph/edge_template_owner.hpp"
 #include "game/walking/graph/waypoint.hpp"
+#include "game/walking/graph/waypoint_search.hpp"
 
 namespace veldgrim {
 
@@ -40,6 +41,8 @@ PathManager* PathManager::Get() {
     return m_Instance.Get();
 }
 
+PathManager::~PathManager() { NoteGraphChange(); }
+
 void PathManager::Start() { EnsureGraph(); }
 
 void PathManager::EnsureGraph() {
@@ -68,6 +71,7 @@ void PathManager::TakeInWaypoint(Waypoint& waypoint) {
     if (IsGraphWaypoint(&waypoint)) return;
     waypoint.Index = static_cast<int>(WayPoints.size());
     WayPoints.emplace_back(&waypoint);
+    NoteGraphChange();
 }
 
 bool PathManager::IsGraphWaypoint(const Waypoint* waypoint) const {

@@ -30,6 +30,9 @@ class PathManager : public vg::Component {
     std::vector<vg::Ref<Edge>> Edges;
     std::vector<vg::Ref<Waypoint>> WayPoints;
 
+    PathManager() = default;
+    ~PathManager() override;
+
     // The scene's path manager (cached; looked up again once the cached one is gone), or none.
     static PathManager* Get();
 

@@ -22,6 +22,9 @@ class Waypoint : public vg::Component {
     // Editor marker only.
     bool PuzzlePoint = false;
 
+    Waypoint() = default;
+    ~Waypoint() override;
+
     // Appends `edge` unless it is already listed (or empty).
     void AddEdge(Edge* edge);
     // Takes `edge` out of Edges (every copy); used when the graph drops an edge.

@@ -22,7 +22,13 @@ struct WaypointSearchResult {
 };
 
 // Searches from `start` over `manager`'s graph. A start outside the graph reaches nothing.
+// The graph's shape (which waypoints an edge joins) is kept between searches; positions, open
+// edges and what the walker may use are read anew by every search.
 WaypointSearchResult SearchWaypoints(const PathManager& manager, const Waypoint* start,
                                      const PathUser* user);
+
+// The shape of some walking graph changed: a waypoint's edge list, a waypoint taken into a
+// graph, or an edge, waypoint or manager destroyed. Every kept shape is read again.
+void NoteGraphChange();
 
 }  // namespace veldgrim

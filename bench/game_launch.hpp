@@ -1,6 +1,6 @@
 #pragma once
-// What the program sets up before its first frame, on a fresh save directory, for benchmarks
-// that run a shipped scene: the world, the preferences, the texts, the scene list and one scene.
+// The game as the program sets it up before its first frame, headless (1280x720 unless told), on
+// a fresh save directory; optionally with a scene of the shipped list loaded and stepped once.
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,12 +23,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Launch {
     std::filesystem::path saveDir = std::filesystem::temp_directory_path() /
                                     ("veldgrim-chapter-bench-" + std::to_string(::getpid()));
+    std::filesystem::path data = GameDataDir();
     std::unique_ptr<vg::World> world;
     bool ok = false;
 
+    // `scene` < 0: the list only, nothing loaded.
     explicit Launch(int scene, glm::ivec2 screen = {1280, 720}) {
         vg::log::SetMinimumLevel(vg::log::Level::Error);
-        const std::filesystem::path data = GameDataDir();
         auto prefs = std::make_shared<vg::Preferences>(saveDir);
         prefs->Load();
         vg::WorldConfig config;
@@ -42,10 +43,13 @@ struct Launch {
         localization->LoadTables(data / "text");
         localization->SetLanguage("English");
         world->SetService(localization);
-        ok = world->Scenes().LoadSceneList(data / "scenes.json") &&
-             world->Scenes().LoadSceneNow(scene);
+        ok = world->Scenes().LoadSceneList(data / "scenes.json");
+        if (scene < 0) return;
+        ok = ok && world->Scenes().LoadSceneNow(scene);
         world->Step(kFrame);
     }
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
     ~Launch() {
         world->NotifyQuit();
         world.reset();

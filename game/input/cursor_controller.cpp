@@ -60,15 +60,19 @@ CursorType CursorController::HighlightCursor(const CursorClickable& item,
     return type;
 }
 
-CursorType CursorController::ChooseCursor(const vg::Camera& cursorCamera) const {
+const CursorClickable* CursorController::ClickableUnder(const vg::Camera& cursorCamera) const {
     vg::World& world = GetWorld();
     const glm::vec2 screen = world.GetInput().PointerPosition();
     const glm::vec3 point = cursorCamera.ScreenToWorldPoint(glm::vec3(screen, 0.0f));
     const uint32_t mask = 1u << world.LayerIndex(kClickableLayerName);
     const vg::RaycastHit2D hit =
         vg::PhysicsWorld2D::Of(world).Raycast(glm::vec2(point), glm::vec2(0.0f), 0.0f, mask);
-    if (!hit || !hit.collider->IsTrigger) return CursorType::Default;
-    const auto* clickable = hit.collider->GetComponent<CursorClickable>();
+    if (!hit || !hit.collider->IsTrigger) return nullptr;
+    return hit.collider->GetComponent<CursorClickable>();
+}
+
+CursorType CursorController::ChooseCursor(const vg::Camera& cursorCamera) const {
+    const CursorClickable* clickable = ClickableUnder(cursorCamera);
     if (!clickable) return CursorType::Default;
     return clickable->ShouldHighlight() ? HighlightCursor(*clickable, CursorType::Action)
                                         : CursorType::Action;
@@ -94,8 +98,11 @@ void CursorController::Start() {
 }
 
 void CursorController::Update() {
-    if (!GetHardwarePointer()) return;
+    HardwarePointer* pointer = GetHardwarePointer();
+    if (!pointer) return;
     if (const vg::Camera* camera = vg::Camera::Main(GetWorld())) CustomizeCursor(*camera);
+    const auto* inventory = GetWorld().FindObjectOfType<InventorySelection>();
+    pointer->SetOverride(inventory ? inventory->SelectedIcon() : nullptr);
 }
 
 void CursorController::OnDestroy() {

@@ -33,6 +33,8 @@ class CursorController : public PersistentSingleton<CursorController> {
     void CustomizeCursor(const vg::Camera& cursorCamera);
     // The cursor CustomizeCursor would set.
     CursorType ChooseCursor(const vg::Camera& cursorCamera) const;
+    // The clickable whose trigger area is under the pointer, seen through `cursorCamera`.
+    const CursorClickable* ClickableUnder(const vg::Camera& cursorCamera) const;
 
     void SetActionCursor();
     void SetDefaultCursor();
@@ -48,7 +50,7 @@ class CursorController : public PersistentSingleton<CursorController> {
     void OnSceneLoaded(vg::Scene& scene);
 
     void Start() override;
-    // Once a frame, through the main camera.
+    // Once a frame, through the main camera; the selected item's icon stands in for the picture.
     void Update() override;
     void OnDestroy() override;
 

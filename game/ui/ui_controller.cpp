@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
@@ -478,6 +479,12 @@ void UIController::SetAchievementsButtonClickable(bool clickable) {
 bool UIController::IsPausePanelShown() const { return IsShown(PausePanel); }
 
 void UIController::BackKey() {
+    // An open dialog is on top of every menu: the back key dismisses it without an answer.
+    if (vg::Platform& platform = GetWorld().App().GetPlatform();
+        !platform.PendingAlerts().empty()) {
+        platform.AnswerAlert(vg::AlertAnswer::Cancelled);
+        return;
+    }
     if (_InputBlock) return;
     if (veldgrim::MapSceneLogic* map = veldgrim::MapSceneLogic::Instance();
         map && map->IsVisible()) {

@@ -81,6 +81,8 @@ struct WalkingLinks {
     std::function<bool(const std::string&)> SoundPlaying;      // sound controller, by name
     std::function<void(const std::string&)> PlayRandomSound;   // sound controller, by group
     std::function<void()> RiverDragCheck;  // the river scene checks what the halberd touches
+    // Says why the object refused a tap (a caption); the shrug and triggers stay the tap's.
+    std::function<void(vg::SceneObject&)> ExplainRefusal;
 
     static bool Ask(const std::function<bool()>& link) { return link && link(); }
 };

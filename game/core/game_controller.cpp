@@ -77,7 +77,7 @@ void GameController::Awake() {
 
     // The persistent input services come up with the controller.
     CursorController::Instance();
-    // Dialogs are drawn by the game, in windows and headless alike.
+    // The platform's dialogs are drawn by the game.
     AlertDialogView::Instance();
     SwipeComponent::Instance();
     Pointer2DGameInput::Instance();

@@ -1,14 +1,20 @@
 #include "game/ui/alert_dialog_view.hpp"
 
+#include <vector>
+
 #include "engine/core/fields.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/language_fonts.hpp"
 
 namespace veldgrim {
 namespace {
+
+// Canvas units between the middles of two buttons.
+constexpr float kButtonSpacing = 220.0f;
 
 void SetText(vg::World& world, vg::Text* text, const std::string& content) {
     if (!text) return;
@@ -44,6 +50,8 @@ void AlertDialogView::Start() {
 }
 
 void AlertDialogView::LateUpdate() {
+    // Headless, the input script answers; a box covering the widgets would only stand in its way.
+    if (GetWorld().App().IsHeadless()) return;
     std::string shown = Signature(GetWorld().App().GetPlatform().PendingAlerts());
     if (shown == _Shown) return;
     _Shown = std::move(shown);
@@ -65,13 +73,20 @@ void AlertDialogView::Present() {
         vg::Button* button;
         const std::string* label;
     };
+    std::vector<vg::Button*> shown;
     for (Choice c : {Choice{PositiveButton.Get(), &request.positive},
-                     Choice{NegativeButton.Get(), &request.negative},
-                     Choice{NeutralButton.Get(), &request.neutral}}) {
+                     Choice{NeutralButton.Get(), &request.neutral},
+                     Choice{NegativeButton.Get(), &request.negative}}) {
         if (!c.button) continue;
         c.button->Object().SetActive(!c.label->empty());
         SetText(world, c.button->Object().GetComponentInChildren<vg::Text>(true), *c.label);
+        if (!c.label->empty()) shown.push_back(c.button);
     }
+    // The buttons shown stand side by side, centred: two leave no gap where the third was.
+    const float middle = (static_cast<float>(shown.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* rect = shown[i]->GetComponent<vg::RectTransform>())
+            rect->AnchoredPosition.x = (static_cast<float>(i) - middle) * kButtonSpacing;
 }
 
 }  // namespace veldgrim

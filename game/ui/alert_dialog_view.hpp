@@ -1,8 +1,9 @@
 #pragma once
 // The game's own dialog box for the platform's dialogs (the rating prompt, the exit question, the
-// notices): the oldest open one is drawn on top of everything with its title, message and up to
-// three buttons, while the frame loop goes on. A button answers it through the platform, as the
-// input script does headless; the back key dismisses it (the UI controller's back key).
+// notices) in a window: the oldest open one is drawn on top of everything with its title, message
+// and up to three buttons, while the frame loop goes on. A button answers it through the platform,
+// as the input script does headless (where nothing is drawn); the back key dismisses it (the UI
+// controller's back key).
 #include <string>
 
 #include "engine/core/ref.hpp"

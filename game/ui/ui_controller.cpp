@@ -479,10 +479,11 @@ void UIController::SetAchievementsButtonClickable(bool clickable) {
 bool UIController::IsPausePanelShown() const { return IsShown(PausePanel); }
 
 void UIController::BackKey() {
-    // An open dialog is on top of every menu: the back key dismisses it without an answer.
-    if (vg::Platform& platform = GetWorld().App().GetPlatform();
-        !platform.PendingAlerts().empty()) {
-        platform.AnswerAlert(vg::AlertAnswer::Cancelled);
+    // A dialog drawn in the window is on top of every menu: the back key dismisses it without an
+    // answer. Headless, the input script answers dialogs.
+    vg::Application& app = GetWorld().App();
+    if (!app.IsHeadless() && !app.GetPlatform().PendingAlerts().empty()) {
+        app.GetPlatform().AnswerAlert(vg::AlertAnswer::Cancelled);
         return;
     }
     if (_InputBlock) return;

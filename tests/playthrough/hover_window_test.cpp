@@ -40,6 +40,7 @@ class WindowWalkingDemo : public testing::Test {
         backend = test::OpenTestWindow();
         ASSERT_TRUE(backend);
         test::ShowInWindow(*backend, run.World());
+        run.World().App().SetHeadless(false);  // as the program runs in a window
         std::string error;
         ASSERT_TRUE(run.World().Scenes().LoadSceneNow(1, &error)) << error;
         Frames(2);
@@ -114,6 +115,24 @@ TEST_F(WindowWalkingDemo, ADialogIsDrawnByTheGameAndTheFramesGoOn) {
     EXPECT_TRUE(run.World().App().GetPlatform().PendingAlerts().empty());
     EXPECT_TRUE(controller->GetGameState().GetIsRated());
     EXPECT_FALSE(view->Showing());
+}
+
+TEST_F(WindowWalkingDemo, TheBackKeyClosesTheExitQuestionWithoutQuitting) {
+    const auto back = [&] {
+        run.World().GetInput().KeyDown("Escape");
+        run.World().GetInput().KeyUp("Escape");
+        Frames(3);
+    };
+    back();  // the pause
+    back();  // the exit question
+    const auto& pending = run.World().App().GetPlatform().PendingAlerts();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(run.World().FindObjectOfType<AlertDialogView>()->Showing());
+    Shot("window_exit_question");
+    back();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_FALSE(run.World().App().QuitRequested());
+    EXPECT_FALSE(run.World().FindObjectOfType<AlertDialogView>()->Showing());
 }
 
 }  // namespace

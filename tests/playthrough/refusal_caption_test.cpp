@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/anim/animator.hpp"
@@ -78,6 +79,8 @@ const RefusalCase kCases[] = {
      },
      kHandsFullKey},
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusalCaption : public testing::TestWithParam<RefusalCase> {};
 

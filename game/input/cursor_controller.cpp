@@ -5,6 +5,7 @@
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/input/cursor_links.hpp"
 #include "game/input/hardware_pointer.hpp"
 
@@ -100,7 +101,12 @@ void CursorController::Start() {
 void CursorController::Update() {
     HardwarePointer* pointer = GetHardwarePointer();
     if (!pointer) return;
-    if (const vg::Camera* camera = vg::Camera::Main(GetWorld())) CustomizeCursor(*camera);
+    // Over a widget (a menu, a dialog, the bar) a click goes to the widget, not to the scene
+    // beneath: the plain pointer says so.
+    if (vg::EventSystem::Of(GetWorld()).IsPointerOverWidget())
+        SetDefaultCursor();
+    else if (const vg::Camera* camera = vg::Camera::Main(GetWorld()))
+        CustomizeCursor(*camera);
     const auto* inventory = GetWorld().FindObjectOfType<InventorySelection>();
     pointer->SetOverride(inventory ? inventory->SelectedIcon() : nullptr);
 }

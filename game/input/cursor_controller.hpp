@@ -50,7 +50,8 @@ class CursorController : public PersistentSingleton<CursorController> {
     void OnSceneLoaded(vg::Scene& scene);
 
     void Start() override;
-    // Once a frame, through the main camera; the selected item's icon stands in for the picture.
+    // Once a frame, through the main camera (the plain pointer over a widget); the selected item's
+    // icon stands in for the picture.
     void Update() override;
     void OnDestroy() override;
 

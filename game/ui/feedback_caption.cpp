@@ -1,6 +1,7 @@
 #include "game/ui/feedback_caption.hpp"
 
 #include "engine/core/fields.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
 #include "game/scenes/characters/story_caption.hpp"
@@ -32,7 +33,13 @@ void FeedbackCaption::Start() {
 
 void FeedbackCaption::Update() {
     if (!Showing()) return;
-    _Left -= GetWorld().GetTime().unscaledDeltaTime;
+    // The pause and the dialogs cover the scene; a line about the scene must not sit on them.
+    vg::World& world = GetWorld();
+    if (world.GetTime().timeScale == 0.0f || !world.App().GetPlatform().PendingAlerts().empty()) {
+        Hide();
+        return;
+    }
+    _Left -= world.GetTime().unscaledDeltaTime;
     if (_Left <= 0.0f) Hide();
 }
 

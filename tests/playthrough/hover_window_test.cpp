@@ -123,11 +123,18 @@ TEST_F(WindowWalkingDemo, TheBackKeyClosesTheExitQuestionWithoutQuitting) {
         run.World().GetInput().KeyUp("Escape");
         Frames(3);
     };
+    const glm::vec2 door = run.ScreenOf({7.3f, 4.0f});
+    test::PushMotion(door, false);
+    Frames(3);
+    EXPECT_EQ(Label().ShownKey(), "name.door");
+    EXPECT_NE(Pointer().CurrentCursor(), CursorType::Default);
     back();  // the pause
     back();  // the exit question
     const auto& pending = run.World().App().GetPlatform().PendingAlerts();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_TRUE(run.World().FindObjectOfType<AlertDialogView>()->Showing());
+    EXPECT_FALSE(Label().Showing()) << "the dialog covers the door";
+    EXPECT_EQ(Pointer().CurrentCursor(), CursorType::Default) << "a click goes to the dialog";
     Shot("window_exit_question");
     back();
     EXPECT_TRUE(pending.empty());

@@ -84,7 +84,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusalCaption : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(RefusalCaption, ARefusedTapSaysWhyAndTheHeroStillShrugs) {
+TEST_P(RefusalCaption, ARefusedTapSaysWhy) {
     const RefusalCase& c = GetParam();
     const ScratchDir dir(std::string("refusal-") + c.name);
     ChapterRun run(dir / "save");
@@ -126,6 +126,20 @@ TEST(RefusalCaption, ATakenTapSaysNothing) {
     const FeedbackCaption* caption = FeedbackCaption::Find(run.World());
     ASSERT_TRUE(caption);
     EXPECT_FALSE(caption->Showing()) << caption->ShownTerm();
+}
+
+TEST(RefusalCaption, TheLineGivesWayToThePause) {
+    const ScratchDir dir("refusal-pause");
+    ChapterRun run(dir / "save");
+    std::string error;
+    ASSERT_TRUE(run.World().Scenes().LoadSceneNow(kWalkingDemo, &error)) << error;
+    run.Frames(2);
+    run.TapWorld(kWalkDoor);
+    const FeedbackCaption* caption = FeedbackCaption::Find(run.World());
+    ASSERT_TRUE(caption && caption->Showing());
+    PressBack(run);
+    run.Frames(2);
+    EXPECT_FALSE(caption->Showing()) << "the pause panel is not covered by the line";
 }
 
 }  // namespace

@@ -107,7 +107,12 @@ void CursorController::Update() {
         SetDefaultCursor();
     else if (const vg::Camera* camera = vg::Camera::Main(GetWorld()))
         CustomizeCursor(*camera);
-    const auto* inventory = GetWorld().FindObjectOfType<InventorySelection>();
+    // Only a scene with an inventory can select an item: the search is left for those frames
+    // in which the scene's inventory is not known yet.
+    if (!_Inventory)
+        _Inventory.Reset(
+            dynamic_cast<vg::Component*>(GetWorld().FindObjectOfType<InventorySelection>()));
+    const auto* inventory = dynamic_cast<const InventorySelection*>(_Inventory.Get());
     pointer->SetOverride(inventory ? inventory->SelectedIcon() : nullptr);
 }
 

@@ -73,6 +73,8 @@ class CursorController : public PersistentSingleton<CursorController> {
     // combine shape.
     vg::Ref<HeldItemCarrier> _Player;
     vg::Ref<HeldItemCarrier> _MostSceneLogic;
+    // The scene's inventory (an InventorySelection), empty until one is found.
+    vg::Ref<vg::Component> _Inventory;
     vg::Event<vg::Scene&>::Id _SceneLoadedHandler = 0;
 };
 

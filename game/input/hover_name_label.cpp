@@ -22,8 +22,7 @@ namespace {
 constexpr glm::vec2 kOffset{22.0f, -26.0f};
 constexpr float kPadding = 14.0f;
 
-const CursorClickable* ClickableUnderPointer(vg::World& world) {
-    const CursorController* cursor = world.FindObjectOfType<CursorController>();
+const CursorClickable* ClickableUnderPointer(vg::World& world, const CursorController* cursor) {
     const vg::Camera* camera = vg::Camera::Main(world);
     if (!cursor || !camera || vg::EventSystem::Of(world).IsPointerOverWidget()) return nullptr;
     return cursor->ClickableUnder(*camera);
@@ -34,7 +33,9 @@ const CursorClickable* ClickableUnderPointer(vg::World& world) {
 void HoverNameLabel::LateUpdate() {
     vg::World& world = GetWorld();
     const vg::Input& input = world.GetInput();
-    const CursorClickable* under = ClickableUnderPointer(world);
+    // The label sits on the cursor's own object.
+    const CursorClickable* under =
+        ClickableUnderPointer(world, GetComponentInParent<CursorController>());
     if (!input.PointerIsTouch()) {
         _TouchLeft = 0.0f;
         if (under)

@@ -25,7 +25,7 @@ bool HeadlessPlatform::OpenUrl(const std::string& url) {
     return true;
 }
 
-bool HeadlessPlatform::AnswerAlert(AlertAnswer answer) {
+bool Platform::AnswerAlert(AlertAnswer answer) {
     if (pending_.empty()) return false;
     AlertRequest request = std::move(pending_.front());
     pending_.pop_front();

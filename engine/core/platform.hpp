@@ -1,7 +1,7 @@
 #pragma once
-// What the operating system provides beyond the window: addresses, native alert dialogs, the
-// cursor and the sleep setting. The desktop backend installs an SDL implementation; headless runs
-// keep the recording one, whose dialogs the input script answers.
+// What the operating system provides beyond the window: addresses, alert dialogs, the cursor and
+// the sleep setting. The desktop backend installs an SDL implementation; headless runs keep the
+// recording one. Dialogs queue up in both; the game draws and answers them in its own style.
 #include <deque>
 #include <functional>
 #include <string>
@@ -22,24 +22,31 @@ struct AlertRequest {
     std::function<void(AlertAnswer)> onAnswer;
 };
 
+// Dialogs never block the frame loop: a shown dialog waits in a queue until something answers
+// it (the game's own dialog box in a window, the input script headless).
 class Platform {
   public:
     virtual ~Platform() = default;
     virtual bool OpenUrl(const std::string& url) = 0;
-    // The answer may come later (headless: when the script answers it).
-    virtual void ShowAlert(AlertRequest request) = 0;
+    virtual void ShowAlert(AlertRequest request) { pending_.push_back(std::move(request)); }
     virtual void SetCursorVisible(bool visible) = 0;
     virtual void SetCursorConfined(bool confined) = 0;
     // A custom cursor image by sprite name ("" restores the system arrow).
     virtual void SetCursorImage(const std::string& spriteName, glm::vec2 hotspot) = 0;
     virtual void SetSleepAllowed(bool allowed) = 0;
+
+    // Answers the oldest open dialog; false when none is open.
+    bool AnswerAlert(AlertAnswer answer);
+    const std::deque<AlertRequest>& PendingAlerts() const { return pending_; }
+
+  private:
+    std::deque<AlertRequest> pending_;
 };
 
-// Records what the game asked for; dialogs wait for AnswerAlert.
+// Records what the game asked for.
 class HeadlessPlatform : public Platform {
   public:
     bool OpenUrl(const std::string& url) override;
-    void ShowAlert(AlertRequest request) override { pending_.push_back(std::move(request)); }
     void SetCursorVisible(bool visible) override { cursorVisible = visible; }
     void SetCursorConfined(bool confined) override { cursorConfined = confined; }
     void SetCursorImage(const std::string& spriteName, glm::vec2) override {
@@ -47,16 +54,9 @@ class HeadlessPlatform : public Platform {
     }
     void SetSleepAllowed(bool allowed) override { sleepAllowed = allowed; }
 
-    // Answers the oldest open dialog; false when none is open.
-    bool AnswerAlert(AlertAnswer answer);
-    const std::deque<AlertRequest>& PendingAlerts() const { return pending_; }
-
     std::vector<std::string> openedUrls;
     bool cursorVisible = true, cursorConfined = false, sleepAllowed = true;
     std::string cursorImage;
-
-  private:
-    std::deque<AlertRequest> pending_;
 };
 
 // Addresses the game may open: http, https and the store's market scheme.

@@ -27,11 +27,15 @@ class Input {
     bool KeyReleased(std::string_view key) const { return keysUp_.count(std::string(key)) > 0; }
     bool KeyHeld(std::string_view key) const { return keysHeld_.count(std::string(key)) > 0; }
     bool BackPressed() const { return KeyPressed("Escape"); }
+    // The pointer is a finger, not a mouse: nothing hovers, and a cursor has no place.
+    bool PointerIsTouch() const { return touch_; }
 
     // Feeding (between frames).
     void PointerDown(glm::vec2 position);
     void PointerMove(glm::vec2 position);
     void PointerUp(glm::vec2 position);
+    // Set by whoever feeds the pointer: a finger (true) or a mouse.
+    void SetPointerTouch(bool touch) { touch_ = touch; }
     void KeyDown(std::string key);
     void KeyUp(std::string key);
 
@@ -44,6 +48,7 @@ class Input {
     glm::vec2 pressPosition_{0.0f}, releasePosition_{0.0f};
     glm::vec2 pendingPressPosition_{0.0f}, pendingReleasePosition_{0.0f};
     bool held_ = false;
+    bool touch_ = false;
     bool pressed_ = false, released_ = false;
     bool pendingDown_ = false, pendingUp_ = false, pendingHeld_ = false;
     std::set<std::string> keysDown_, keysUp_, keysHeld_;

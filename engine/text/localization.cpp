@@ -126,6 +126,12 @@ std::string Localization::Translate(std::string_view key) const {
     return std::string(key);
 }
 
+bool Localization::HasKey(std::string_view key) const {
+    if (current_ && tables_[*current_].entries.count(key) > 0) return true;
+    const TranslationTable* english = Find(kFallbackCode);
+    return english && english->entries.count(key) > 0;
+}
+
 void Localization::ApplyDeviceLanguage(std::string_view overrideLanguage,
                                        const EnvironmentLookup& environment) {
     const std::string device = DetectDeviceLanguage(overrideLanguage, environment);

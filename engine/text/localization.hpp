@@ -44,6 +44,9 @@ class Localization {
     // English table's text, and only then to the key itself; each gap is warned about once per
     // key and language.
     std::string Translate(std::string_view key) const;
+    // Whether the current or the English table has `key`: callers with a fallback key ask first,
+    // so a gap they expect is not warned about.
+    bool HasKey(std::string_view key) const;
 
     // The device's language as a name ("Polish"), or empty: from `overrideLanguage` (the
     // --language option, a code or a name) when given and known, else from the environment.

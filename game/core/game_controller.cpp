@@ -3,6 +3,7 @@
 #include "game/input/cursor_controller.hpp"
 #include "game/input/pointer_2d_game_input.hpp"
 #include "game/input/swipe_component.hpp"
+#include "game/ui/alert_dialog_view.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
@@ -76,6 +77,8 @@ void GameController::Awake() {
 
     // The persistent input services come up with the controller.
     CursorController::Instance();
+    // The platform's dialogs are drawn by the game.
+    AlertDialogView::Instance();
     SwipeComponent::Instance();
     Pointer2DGameInput::Instance();
 

@@ -11,6 +11,8 @@
 #include "game/flow/flow_links.hpp"
 #include "game/flow/player_go_to_finish.hpp"
 #include "game/flow/scene_loader.hpp"
+#include "game/interaction/clickable_item.hpp"
+#include "game/interaction/clickable_texts.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 #include "game/walking/hero/player_character.hpp"
@@ -47,6 +49,7 @@ void FinishScript::Use() {
         Inventory* inventory = Inventory::Get();
         if (!inventory || !inventory->InInventory("Gold")) {
             FireHeroTrigger("WhatToDo");
+            if (auto* clickable = GetComponent<ClickableItem>()) ExplainRefusal(*clickable);
             return;
         }
         FireHeroTrigger("GiveMed");

@@ -5,6 +5,7 @@
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/input/cursor_links.hpp"
 #include "game/input/hardware_pointer.hpp"
 
@@ -60,15 +61,19 @@ CursorType CursorController::HighlightCursor(const CursorClickable& item,
     return type;
 }
 
-CursorType CursorController::ChooseCursor(const vg::Camera& cursorCamera) const {
+const CursorClickable* CursorController::ClickableUnder(const vg::Camera& cursorCamera) const {
     vg::World& world = GetWorld();
     const glm::vec2 screen = world.GetInput().PointerPosition();
     const glm::vec3 point = cursorCamera.ScreenToWorldPoint(glm::vec3(screen, 0.0f));
     const uint32_t mask = 1u << world.LayerIndex(kClickableLayerName);
     const vg::RaycastHit2D hit =
         vg::PhysicsWorld2D::Of(world).Raycast(glm::vec2(point), glm::vec2(0.0f), 0.0f, mask);
-    if (!hit || !hit.collider->IsTrigger) return CursorType::Default;
-    const auto* clickable = hit.collider->GetComponent<CursorClickable>();
+    if (!hit || !hit.collider->IsTrigger) return nullptr;
+    return hit.collider->GetComponent<CursorClickable>();
+}
+
+CursorType CursorController::ChooseCursor(const vg::Camera& cursorCamera) const {
+    const CursorClickable* clickable = ClickableUnder(cursorCamera);
     if (!clickable) return CursorType::Default;
     return clickable->ShouldHighlight() ? HighlightCursor(*clickable, CursorType::Action)
                                         : CursorType::Action;
@@ -94,8 +99,21 @@ void CursorController::Start() {
 }
 
 void CursorController::Update() {
-    if (!GetHardwarePointer()) return;
-    if (const vg::Camera* camera = vg::Camera::Main(GetWorld())) CustomizeCursor(*camera);
+    HardwarePointer* pointer = GetHardwarePointer();
+    if (!pointer) return;
+    // Over a widget (a menu, a dialog, the bar) a click goes to the widget, not to the scene
+    // beneath: the plain pointer says so.
+    if (vg::EventSystem::Of(GetWorld()).IsPointerOverWidget())
+        SetDefaultCursor();
+    else if (const vg::Camera* camera = vg::Camera::Main(GetWorld()))
+        CustomizeCursor(*camera);
+    // Only a scene with an inventory can select an item: the search is left for those frames
+    // in which the scene's inventory is not known yet.
+    if (!_Inventory)
+        _Inventory.Reset(
+            dynamic_cast<vg::Component*>(GetWorld().FindObjectOfType<InventorySelection>()));
+    const auto* inventory = dynamic_cast<const InventorySelection*>(_Inventory.Get());
+    pointer->SetOverride(inventory ? inventory->SelectedIcon() : nullptr);
 }
 
 void CursorController::OnDestroy() {

@@ -33,6 +33,8 @@ class CursorController : public PersistentSingleton<CursorController> {
     void CustomizeCursor(const vg::Camera& cursorCamera);
     // The cursor CustomizeCursor would set.
     CursorType ChooseCursor(const vg::Camera& cursorCamera) const;
+    // The clickable whose trigger area is under the pointer, seen through `cursorCamera`.
+    const CursorClickable* ClickableUnder(const vg::Camera& cursorCamera) const;
 
     void SetActionCursor();
     void SetDefaultCursor();
@@ -48,7 +50,8 @@ class CursorController : public PersistentSingleton<CursorController> {
     void OnSceneLoaded(vg::Scene& scene);
 
     void Start() override;
-    // Once a frame, through the main camera.
+    // Once a frame, through the main camera (the plain pointer over a widget); the selected item's
+    // icon stands in for the picture.
     void Update() override;
     void OnDestroy() override;
 
@@ -70,6 +73,8 @@ class CursorController : public PersistentSingleton<CursorController> {
     // combine shape.
     vg::Ref<HeldItemCarrier> _Player;
     vg::Ref<HeldItemCarrier> _MostSceneLogic;
+    // The scene's inventory (an InventorySelection), empty until one is found.
+    vg::Ref<vg::Component> _Inventory;
     vg::Event<vg::Scene&>::Id _SceneLoadedHandler = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "game/core/game_controller.hpp"
 #include "game/core/helpers/game_log.hpp"
 #include "game/input/cursor_controller.hpp"
+#include "game/interaction/clickable_texts.hpp"
 #include "game/interaction/interaction_links.hpp"
 #include "game/interaction/interactive_highlight.hpp"
 #include "game/interaction/usable_item.hpp"
@@ -30,6 +31,11 @@ void ClickableItem::Awake() {
     WalkingLinks& links = WalkingLinks::Of(GetWorld());
     if (!links.LastClickableIsCombine)
         links.LastClickableIsCombine = [] { return LastClickable == ItemTypeEnum::CombineUsage; };
+    if (!links.ExplainRefusal)
+        links.ExplainRefusal = [](vg::SceneObject& object) {
+            if (const auto* clickable = object.GetComponent<ClickableItem>())
+                ExplainRefusal(*clickable);
+        };
 }
 
 void ClickableItem::Start() {
@@ -141,6 +147,8 @@ bool ClickableItem::ShouldHighlight() const {
     return HighlightCursor && !vg::EventSystem::Of(GetWorld()).IsPointerOverWidget();
 }
 
+std::string ClickableItem::HoverNameKey() const { return NameKeyOf(*this); }
+
 bool ClickableItem::PickupActive() const {
     UsableItem* reaction = _Pickupscript.Get();
     return !reaction || reaction->IsActive();
@@ -197,6 +205,8 @@ struct ClickableItemDescription {
         t.Field("WhatToDoAnimationOff", &C::WhatToDoAnimationOff);
         t.Field("UseGoToOnWhatToDo", &C::UseGoToOnWhatToDo);
         t.Field("SkipGoToException", &C::SkipGoToException);
+        t.Field("NameKey", &C::NameKey);
+        t.Field("RefusalKey", &C::RefusalKey);
         t.Field("_ActionCursor", &C::_ActionCursor);
         t.Field("_Pickupscript", &C::_Pickupscript);
     }

@@ -67,6 +67,10 @@ class ClickableItem : public vg::Component,
     bool WhatToDoAnimationOff = false;
     bool UseGoToOnWhatToDo = true;
     bool SkipGoToException = false;
+    // Text keys: the name shown beside the pointer, and the line shown when a tap is refused.
+    // Empty: a key for the kind of the object's first reaction, else a generic one.
+    std::string NameKey;
+    std::string RefusalKey;
 
     // True: the tap was taken (a walk, a use at once, or a coin slot's press).
     bool OnClick() override;
@@ -81,6 +85,7 @@ class ClickableItem : public vg::Component,
     bool PickupActive() const override;
     bool ShowsPickUpCursor() const override { return PickUp; }
     bool ShowsCombineCursor() const override { return Combine; }
+    std::string HoverNameKey() const override;
     bool ActionCursor() const { return _ActionCursor; }
     UsableItem* Pickupscript() const { return _Pickupscript.Get(); }
 

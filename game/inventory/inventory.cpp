@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/inventory/inventory_drag_and_drop.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/inventory/inventory_links.hpp"
 #include "game/ui/ui_controller.hpp"
@@ -182,6 +183,12 @@ std::string Inventory::SelectedItemName() const {
 }
 
 bool Inventory::ItemSelected() const { return std::any_of(Items.begin(), Items.end(), IsSelected); }
+
+vg::SpritePtr Inventory::SelectedIcon() const {
+    if (InventoryDragAndDrop::IsPending) return nullptr;
+    auto it = std::find_if(Items.begin(), Items.end(), IsSelected);
+    return it == Items.end() ? nullptr : it->Def.Icon;
+}
 
 void Inventory::UnselectInventory() {
     // Unselecting may run callbacks that change the list: walk a snapshot of the icons.

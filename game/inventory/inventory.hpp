@@ -51,6 +51,7 @@ class Inventory : public vg::Component, public InventorySelection {
     // The first selected visible item in arrival order, or "".
     std::string SelectedItemName() const;
     bool ItemSelected() const override;
+    vg::SpritePtr SelectedIcon() const override;
     void UnselectInventory();
     // Every icon back to the unselected tint.
     void SetDefaultScaleOnAllElements();

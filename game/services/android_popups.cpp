@@ -22,7 +22,7 @@ GameController* Controller() { return GameController::Instance(); }
 std::string StorePageAddress() {
     vg::World* world = vg::World::Current();
     const ServicesData* data = world ? ServicesData::Of(world->Config().dataDir) : nullptr;
-    return data ? "market://details?id=" + data->packageId : std::string();
+    return data ? data->storePage + data->packageId : std::string();
 }
 
 std::string AndroidPopupBase::Text(const std::string& keyOrText) const {

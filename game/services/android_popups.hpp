@@ -102,8 +102,8 @@ class ExpansionFileNotFoundPopup : public AndroidPopupBase {
     bool Translated() const override { return false; }
 };
 
-// The store page of the game: "market://details?id=" and the package id of the services'
-// configuration.
+// The store page of the game: the services' configured page (by default "market://details?id=")
+// and the package id.
 std::string StorePageAddress();
 
 }  // namespace veldgrim

@@ -6,6 +6,7 @@
 
 #include "engine/core/json_pointer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/text/strict_json.hpp"
 
 namespace veldgrim {
@@ -35,6 +36,11 @@ ServicesData Parse(const nlohmann::json& root) {
     ServicesData data;
     data.packageId = Text(root, "", "packageId");
     if (data.packageId.empty()) throw BadValue{"/packageId", "the package id is empty"};
+    if (root.contains("storePage")) {
+        data.storePage = Text(root, "", "storePage");
+        if (!vg::IsOpenableUrl(data.storePage + data.packageId))
+            throw BadValue{"/storePage", "not an address the game may open"};
+    }
     const nlohmann::json& list =
         Member(root, "", "achievements", nlohmann::json::value_t::array, "an array");
     if (list.size() != kAchievementCount)

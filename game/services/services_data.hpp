@@ -20,6 +20,8 @@ struct ConsoleAchievement {
 
 struct ServicesData {
     std::string packageId;
+    // The store page's address without the package id; the desktop's is a web address.
+    std::string storePage = "market://details?id=";
     std::vector<ConsoleAchievement> achievements;  // one per Achievement, in its order
 
     // Reads and checks the file. On failure returns none and sets `error` to a message naming the

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/world.hpp"
@@ -490,6 +491,13 @@ void UIController::SetAchievementsButtonClickable(bool clickable) {
 bool UIController::IsPausePanelShown() const { return IsShown(PausePanel); }
 
 void UIController::BackKey() {
+    // A dialog drawn in the window is on top of every menu: the back key dismisses it without an
+    // answer. Headless, the input script answers dialogs.
+    vg::Application& app = GetWorld().App();
+    if (!app.IsHeadless() && !app.GetPlatform().PendingAlerts().empty()) {
+        app.GetPlatform().AnswerAlert(vg::AlertAnswer::Cancelled);
+        return;
+    }
     if (_InputBlock) return;
     if (veldgrim::MapSceneLogic* map = veldgrim::MapSceneLogic::Instance();
         map && map->IsVisible()) {

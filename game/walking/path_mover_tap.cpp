@@ -53,6 +53,7 @@ void PathMover::GatherInput() {
     bool reacted = false;
     bool inactiveHit = false;
     vg::Ref<vg::SceneObject> goToPoint;
+    vg::Ref<vg::SceneObject> refused;
     for (vg::Collider2D* area : vg::PhysicsWorld2D::Of(world).OverlapPointAll(glm::vec2(target))) {
         if (!area->IsTrigger || !area->Object().CompareTag("Clickable")) continue;
         auto* clickable = area->Object().GetComponent<TapClickable>();
@@ -64,7 +65,9 @@ void PathMover::GatherInput() {
             continue;
         }
         if (clickable->RefusalWalksToGoTo()) goToPoint.Reset(clickable->GetBestTransform());
-        if (!clickable->RefusalIgnored()) inactiveHit = true;
+        if (clickable->RefusalIgnored()) continue;
+        inactiveHit = true;
+        if (!refused) refused.Reset(&area->Object());
     }
     if (reacted || DisableInputWithItemUsage) return;
     if (!inactiveHit || !shrugAllowed) {
@@ -72,6 +75,10 @@ void PathMover::GatherInput() {
         return;
     }
 
+    // The one place a refused tap is decided: the hero shrugs (unless he carries something) and a
+    // line says why.
+    if (refused && links.ExplainRefusal && !WalkingLinks::Ask(links.ChaseRunning))
+        links.ExplainRefusal(*refused);
     const std::string trigger = HeldItem ? "" : "WhatToDo";
     if (!goToPoint) {
         GoToPosition(target, nullptr, DestinationDirection::Free, trigger);

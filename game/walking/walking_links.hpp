@@ -85,6 +85,9 @@ struct WalkingLinks {
     std::function<void()> HeldItemAttached;
     std::function<void()> HeldItemDetached;
 
+    // Says why the object refused a tap (a caption); the shrug and triggers stay the tap's.
+    std::function<void(vg::SceneObject&)> ExplainRefusal;
+
     static bool Ask(const std::function<bool()>& link) { return link && link(); }
 };
 

@@ -68,6 +68,7 @@ void SdlEventTranslator::Handle(const SDL_Event& event, World& world, glm::vec2 
                 fingerDown_)
                 break;
             mouseDown_ = true;
+            input.SetPointerTouch(false);
             input.PointerDown(mousePosition(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
@@ -79,12 +80,14 @@ void SdlEventTranslator::Handle(const SDL_Event& event, World& world, glm::vec2 
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+            input.SetPointerTouch(false);
             input.PointerMove(mousePosition(event.motion.x, event.motion.y));
             break;
         case SDL_FINGERDOWN:
             if (fingerDown_ || mouseDown_) break;  // later fingers are not the primary pointer
             fingerDown_ = true;
             finger_ = event.tfinger.fingerId;
+            input.SetPointerTouch(true);
             input.PointerDown(fingerPosition(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERMOTION:

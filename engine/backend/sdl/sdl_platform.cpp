@@ -22,39 +22,6 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
     return true;
 }
 
-void SdlPlatform::ShowAlert(AlertRequest request) {
-    SDL_MessageBoxButtonData buttons[3];
-    int count = 0;
-    struct Choice {
-        const std::string* label;
-        AlertAnswer answer;
-    };
-    for (Choice c : {Choice{&request.positive, AlertAnswer::Positive},
-                     Choice{&request.neutral, AlertAnswer::Neutral},
-                     Choice{&request.negative, AlertAnswer::Negative}}) {
-        if (c.label->empty()) continue;
-        Uint32 flags = 0;
-        if (c.answer == AlertAnswer::Positive) flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        buttons[count++] = {flags, static_cast<int>(c.answer), c.label->c_str()};
-    }
-    SDL_MessageBoxData data{};
-    data.flags = SDL_MESSAGEBOX_INFORMATION;
-    data.window = window_;
-    data.title = request.title.c_str();
-    data.message = request.message.c_str();
-    data.numbuttons = count;
-    data.buttons = buttons;
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        log::Error(std::string("Cannot show a message box: ") + SDL_GetError());
-        pressed = -1;
-    }
-    // Escape or closing the box presses no button: the dialog is cancelled, as the back key
-    // dismisses a phone's dialog without choosing for the player.
-    AlertAnswer answer = pressed < 0 ? AlertAnswer::Cancelled : static_cast<AlertAnswer>(pressed);
-    if (request.onAnswer) request.onAnswer(answer);
-}
-
 void SdlPlatform::SetCursorVisible(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }

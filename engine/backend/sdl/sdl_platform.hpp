@@ -1,6 +1,6 @@
 #pragma once
-// Operating-system services on the desktop through SDL: the browser, message boxes, the cursor,
-// the screen saver.
+// Operating-system services on the desktop through SDL: the browser, the cursor, the screen
+// saver. Dialogs stay in the platform's queue: a modal message box would stop the frame loop.
 #include "engine/core/platform.hpp"
 
 struct SDL_Window;
@@ -16,8 +16,6 @@ class SdlPlatform : public Platform {
     ~SdlPlatform() override;
 
     bool OpenUrl(const std::string& url) override;
-    // Native message boxes are modal: the answer is given before this returns.
-    void ShowAlert(AlertRequest request) override;
     void SetCursorVisible(bool visible) override;
     void SetCursorConfined(bool confined) override;
     void SetCursorImage(const std::string& spriteName, glm::vec2 hotspot) override;

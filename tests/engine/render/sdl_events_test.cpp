@@ -95,6 +95,10 @@ TEST_F(RenderSdlEvents, TheFirstFingerIsThePrimaryPointerAndItsMouseCopiesAreIgn
     Frame();
     EXPECT_TRUE(world.GetInput().PointerReleased());
     EXPECT_EQ(world.GetInput().PointerPosition(), glm::vec2(320, 360));
+    EXPECT_TRUE(world.GetInput().PointerIsTouch()) << "its mouse copies do not make it a mouse";
+    Feed(Mouse(SDL_MOUSEMOTION, 10, 10));
+    Frame();
+    EXPECT_FALSE(world.GetInput().PointerIsTouch()) << "a real mouse moving takes over";
 }
 
 TEST_F(RenderSdlEvents, KeysArriveBySdlNameAndEscapeIsTheBackKey) {

@@ -68,12 +68,14 @@ class InputTestClickable : public vg::Component, public CursorClickable {
     bool PickupActive() const override { return ReactionActive; }
     bool ShowsPickUpCursor() const override { return PickUp; }
     bool ShowsCombineCursor() const override { return Combine; }
+    std::string HoverNameKey() const override { return "name.default"; }
 };
 
 class InputTestInventory : public vg::Component, public InventorySelection {
   public:
     bool Selected = false;
     bool ItemSelected() const override { return Selected; }
+    vg::SpritePtr SelectedIcon() const override { return nullptr; }
 };
 
 class InputTestCarrier : public vg::Component, public HeldItemCarrier {

@@ -158,7 +158,8 @@ TEST(SystemDialogsSceneTest, RatingTheGameOpensItsStorePage) {
     EXPECT_TRUE(run.State().GetIsRated());
     EXPECT_TRUE(log.Contains("The game was rated!"));
     EXPECT_EQ(run.Platform().openedUrls,
-              std::vector<std::string>{"market://details?id=com.veldgrim.game"});
+              std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=com.veldgrim.game"});
     EXPECT_TRUE(
         StringSerializationAPI::Deserialize<UserProgress>(test::StoredProgressText(run.Prefs(), ""))
             ->IsRated);

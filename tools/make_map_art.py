@@ -30,7 +30,7 @@ COLOURS = [
 FILL_ALPHA = 120
 ROAD = (92, 60, 28, 255)
 # Around a marker: its caption reads to its right.
-LEFT, RIGHT, PAD_Y = 0.5, 2.32, 0.47
+LEFT, RIGHT, PAD_Y = 0.5, 2.26, 0.47
 # The road turns between columns this far past the end marker.
 TURN = 0.47
 

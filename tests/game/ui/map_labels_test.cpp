@@ -160,7 +160,7 @@ TEST(MapLabels, CaptionsSitBesideTheirMarkersApartAndTheCloseButtonInsideTheFram
 // Every scene a player can reach has its place on the map, in the list's order and named in
 // every text language; the escape's later copies, which a retry reaches, share the shaft's place
 // (travel there starts the escape from its beginning).
-TEST(MapLabels, EverySceneOfTheChapterHasANamedLocation) {
+TEST(MapLabels, EverySceneOfTheChapterHasALocation) {
     constexpr int kLastScene = 39;
     const std::set<int> sharedWithTheShaft = {20, 21};
     const test::ScratchDir dir("map-locations");

@@ -16,6 +16,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/surface.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -147,6 +148,31 @@ TEST(Layering, TheStoryCaptionBarHidesNoWalkableGroundAt16x9And2x1) {
             }
             EXPECT_GT(edges, 0) << "the scene has ground to walk";
         }
+    }
+}
+
+// A bar made to keep clear of the ground is low: each scene's first caption still fits inside it
+// in every text language.
+TEST(Layering, EachStoryCaptionFitsItsBarInEveryLanguage) {
+    const test::ScratchDir dir("layering-caption-text");
+    test::ChapterRun run(dir / "save");
+    run.World().App().SetScreenSize(test::kWide);
+    vg::Localization& localization = *run.World().Service<vg::Localization>();
+    for (int scene : ScenesWithACaptionBar()) {
+        ASSERT_EQ(test::LoadNow(run, scene), "");
+        const vg::ScreenRectF bar = run.Get<vg::RectTransform>("UI/Story Caption").ScreenBounds();
+        for (const char* language : {"English", "Polish", "German", "French", "Italian", "Spanish",
+                                     "Portuguese", "Russian", "Chinese"}) {
+            ASSERT_TRUE(localization.SetLanguage(language));
+            run.Frames(2);
+            const auto& label = run.Get<vg::Text>("UI/Story Caption/Label");
+            const auto picture = label.Picture();
+            ASSERT_TRUE(picture) << scene;
+            EXPECT_LE(picture->Height(), bar.height)
+                << "scene " << scene << " in " << language << ": \"" << label.Content << "\"";
+            EXPECT_LE(picture->Width(), bar.width) << "scene " << scene << " in " << language;
+        }
+        ASSERT_TRUE(localization.SetLanguage("English"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/map_labels.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -91,7 +92,17 @@ void MapLabels::AssignHerbs() {
     }
 }
 
-void MapLabels::Place(const Label& label, const std::set<int>& found) {
+int MapLabels::PlaceOf(int scene) const {
+    // Scenes without a place of their own (the escape's later copies) belong to the nearest
+    // place before them.
+    int place = -1;
+    for (const Label& label : _Labels)
+        if (label.location && label.location->Id <= scene)
+            place = std::max(place, label.location->Id);
+    return place;
+}
+
+void MapLabels::Place(const Label& label, const std::set<int>& found, int here) {
     vg::SceneObject* widget = label.widget.Get();
     const MapLocation* location = label.location.Get();
     const MapSceneLogic* map = GetComponent<MapSceneLogic>();
@@ -118,8 +129,7 @@ void MapLabels::Place(const Label& label, const std::set<int>& found) {
         if (auto* text = herbs->GetComponent<vg::Text>())
             text->SetContent(std::to_string(count) + " / " + std::to_string(label.herbs.size()));
     }
-    if (vg::SceneObject* here = Child(*widget, "Here"))
-        here->SetActive(GetWorld().Scenes().ActiveSceneIndex() == location->Id);
+    if (vg::SceneObject* mark = Child(*widget, "Here")) mark->SetActive(location->Id == here);
 }
 
 void MapLabels::LateUpdate() {
@@ -139,8 +149,9 @@ void MapLabels::LateUpdate() {
     if (const GameController* controller = GameController::Instance())
         for (const Collectable& herb : controller->GetGameState().GetCollectables())
             found.insert(herb.ID);
+    const int here = PlaceOf(GetWorld().Scenes().ActiveSceneIndex());
     for (const Label& label : _Labels)
-        Place(label, found);
+        Place(label, found, here);
 }
 
 }  // namespace veldgrim

@@ -3,7 +3,8 @@
 // there out of those it holds, and "you are here" under the scene being played. One caption is
 // made per location from a template widget, so a location added to the map is labelled without
 // more data. A herb belongs to the location nearest its mark on the map. A location without a
-// name of its own in the text tables is called by its scene number.
+// name of its own in the text tables is called by its scene number. A scene without a location
+// of its own (the escape's later copies) is "here" at the location before it.
 #include <set>
 #include <string>
 #include <vector>
@@ -48,7 +49,9 @@ class MapLabels : public vg::Component {
   private:
     void MakeLabels();
     void AssignHerbs();
-    void Place(const Label& label, const std::set<int>& found);
+    // The Id of the place a scene belongs to; -1 before the first place.
+    int PlaceOf(int scene) const;
+    void Place(const Label& label, const std::set<int>& found, int here);
 
     std::vector<Label> _Labels;
     bool _Shown = true;

@@ -44,9 +44,10 @@ TEST(InterfaceScreenshot, TheNewcomersWalkShowsTheMenuSettingsMapAndPause) {
     // The sound slider's fill ends where the drag left it, about a quarter along.
     EXPECT_TRUE(Near(settings->Pixel(720, 310), 0xd9, 0xb4, 0x5a)) << "filled part";
     EXPECT_TRUE(Near(settings->Pixel(900, 310), 0x2a, 0x34, 0x44)) << "empty part";
-    // The parchment fills the map's view; the first region lies on its left.
+    // The parchment fills the map's view; the first region lies on its lower left (here between
+    // the captions of its second and third places).
     EXPECT_TRUE(Near(map->Pixel(700, 420), 222, 200, 150, 30)) << "parchment";
-    EXPECT_TRUE(Near(map->Pixel(208, 360), 121, 170, 104, 40)) << "the first region";
+    EXPECT_TRUE(Near(map->Pixel(327, 522), 161, 179, 119, 20)) << "the first region";
     // The pause panel darkens the scene behind its buttons.
     EXPECT_LT(pause->Pixel(20, 700).r + pause->Pixel(20, 700).g,
               menu->Pixel(20, 700).r + menu->Pixel(20, 700).g + 1);

@@ -13,8 +13,10 @@
 #include "engine/render/surface.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "tests/game/ui/ui_scene.hpp"
@@ -63,6 +65,35 @@ bool Within(const vg::SceneObject* object, const vg::SceneObject& ancestor) {
     for (; object; object = object->GetTransform().Parent())
         if (object == &ancestor) return true;
     return false;
+}
+
+// A label that only informs (the version) lies on no widget that shows on the canvas: a button,
+// a text or a picture, short of the full-screen backdrops.
+void ExpectClearOfTheMenu(UiWorld& ui, vg::SceneObject& canvasObject, const std::string& name) {
+    vg::SceneObject& label = ui.Object(name);
+    const vg::ScreenRectF own = label.GetComponent<vg::RectTransform>()->ScreenBounds();
+    const glm::ivec2 screen = ui.World().App().ScreenSize();
+    for (vg::SceneObject* object : ui.World().AllObjects()) {
+        if (object == &label || !object->ActiveInHierarchy() || !Within(object, canvasObject))
+            continue;
+        const vg::Graphic* graphic = object->GetComponent<vg::Graphic>();
+        const auto* rect = object->GetComponent<vg::RectTransform>();
+        if (!graphic || !graphic->Enabled() || !rect || graphic->Color.a < 0.01f) continue;
+        if (const auto* text = object->GetComponent<vg::Text>(); text && text->Content.empty())
+            continue;
+        vg::ScreenRectF b = rect->ScreenBounds();
+        if (b.width >= 0.9f * static_cast<float>(screen.x)) continue;
+        // A scrolling text shows only inside its mask.
+        if (const auto area = vg::MaskedArea(*object)) {
+            const float x0 = std::max(b.x, static_cast<float>(area->x));
+            const float y0 = std::max(b.y, static_cast<float>(area->y));
+            const float x1 = std::min(b.x + b.width, static_cast<float>(area->x + area->width));
+            const float y1 = std::min(b.y + b.height, static_cast<float>(area->y + area->height));
+            if (x1 <= x0 || y1 <= y0) continue;
+            b = {x0, y0, x1 - x0, y1 - y0};
+        }
+        EXPECT_FALSE(Overlap(own, b)) << name << " overlaps " << object->Path();
+    }
 }
 
 // Checks what a player sees of the interface canvas "UI" in its current state at every screen:
@@ -129,6 +160,7 @@ void ExpectTidy(UiWorld& ui, const std::string& state) {
                     Overlap(seen[i]->Object().GetComponent<vg::RectTransform>()->ScreenBounds(),
                             seen[j]->Object().GetComponent<vg::RectTransform>()->ScreenBounds()))
                     << seen[i]->Object().Path() << " overlaps " << seen[j]->Object().Path();
+        if (ui.Active("Version Label")) ExpectClearOfTheMenu(ui, canvasObject, "Version Label");
     }
     app.SetScreenSize(before);
     ui.Frame();

@@ -47,7 +47,8 @@ class WindowWalkingDemo : public testing::Test {
     }
     void Frames(int count) { ASSERT_TRUE(test::WindowFrames(*backend, run.World(), count)); }
     void Shot(const std::string& name) {
-        const vg::Surface& frame = vg::Renderer::Of(run.World()).Frame();
+        // The window paints on the GPU; the shot rasterizes the same list.
+        const vg::Surface& frame = vg::Renderer::Of(run.World()).Render();
         EXPECT_TRUE(frame.SavePng(std::filesystem::temp_directory_path() /
                                   "veldgrim-playthrough-shots" / (name + ".png")));
     }

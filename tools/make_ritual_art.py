@@ -8,7 +8,7 @@ Sprites go to data/sprites/ritual/ (PNG plus the sprite JSON). Every sign is a p
 with its own colour, so it reads in any language: a yellow sun, a white moon, a red flame, a blue
 drop and a green leaf. A hole of the star board that wants a sign shows that sign's grey ghost;
 the other holes are plain dark rings. The rings of the altar room carry the five signs around their
-rim; a brass arrow above each ring marks the sign that counts. Drawn art replaces any file by name.
+rim; a brass arrow above each ring marks the sign that counts, and a chain joins the rings that\nturn together. Drawn art replaces any file by name.
 """
 import math
 import sys
@@ -199,6 +199,13 @@ def door(open_):
     return image
 
 
+def chain():
+    image, d = canvas(96, 16)
+    for x in range(0, 96, 12):
+        d.ellipse([x, 3, x + 15, 12], outline=(140, 140, 150, 255), width=3)
+    return image
+
+
 def main():
     targets = {0: "sun", 3: "moon", 5: "flame"}
     save(FOLDER, "ChamberWall", backdrop((62, 54, 70, 255)), [0.5, 0.5])
@@ -218,6 +225,7 @@ def main():
     save(FOLDER, "Altar", altar(), [0.5, 0])
     save(FOLDER, "DoorClosed", door(False), [0.5, 0])
     save(FOLDER, "DoorOpen", door(True), [0.5, 0])
+    save(FOLDER, "Chain", chain(), [0.5, 0.5])
 
 
 if __name__ == "__main__":

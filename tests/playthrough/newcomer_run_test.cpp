@@ -1,7 +1,8 @@
 // A newcomer's run: the walking demo, the crate room and the river played from what the screen
-// shows alone. Every target is found by its name among the things drawn on screen, as the state
-// dump of the running game lists them, and the river is steered by reading its caption; nothing
-// is read from the scene files and no coordinate is known in advance.
+// shows alone. Every target is found by the name the game shows beside the pointer over it, among
+// the things drawn on screen as the state dump of the running game lists them (the outlines and
+// the halberd's reach, drawn but not interactive, by what they are); the river is steered by
+// reading its caption. Nothing is read from the scene files and no coordinate is known in advance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "app/state_dump.hpp"
+#include "engine/text/localization.hpp"
+#include "game/input/hover_name_label.hpp"
+#include "game/interaction/clickable_item.hpp"
+#include "game/interaction/clickable_texts.hpp"
 #include "game/inventory/inventory.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 #include "tests/playthrough/chapter_run.hpp"
@@ -21,13 +26,30 @@ namespace {
 
 using test::ChapterRun;
 
-// One thing drawn on the screen, as the state dump describes it.
+// One thing drawn on the screen, as the state dump describes it, with the name shown beside the
+// pointer over it when it is interactive.
 struct Seen {
-    std::string path, name;
+    std::string path, name, hover;
     float left = 0, top = 0, right = 0, bottom = 0;
     nlohmann::ordered_json components;
     glm::vec2 Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The hover name over the drawn object at `path` (its own, or that of the interactive object it is
+// drawn for), as the label beside the pointer would read it.
+std::string HoverNameAt(ChapterRun& run, const std::string& path) {
+    vg::SceneObject* object = run.World().Find(path);
+    const auto* clickable = object ? object->GetComponentInParent<ClickableItem>() : nullptr;
+    const auto* localization = run.World().Service<vg::Localization>();
+    if (!clickable || !localization) return {};
+    return localization->Translate(NameKeyOf(*clickable));
+}
 
 std::vector<Seen> OnScreen(ChapterRun& run) {
     std::vector<Seen> seen;
@@ -35,26 +57,18 @@ std::vector<Seen> OnScreen(ChapterRun& run) {
     for (const auto& object : dump["objects"]) {
         const auto& box = object["screen"];
         if (box.is_null()) continue;
-        seen.push_back(
-            {object["path"], object["name"], box[0], box[1], box[2], box[3], object["components"]});
+        const std::string path = object["path"];
+        seen.push_back({path, object["name"], HoverNameAt(run, path), box[0], box[1], box[2],
+                        box[3], object["components"]});
     }
     return seen;
 }
 
-std::optional<Seen> Named(const std::vector<Seen>& seen, const std::string& name) {
+// A drawn thing that takes no taps, by what it is.
+std::optional<Seen> Drawn(const std::vector<Seen>& seen, const std::string& name) {
     for (const Seen& s : seen)
         if (s.name == name) return s;
     return std::nullopt;
-}
-
-std::optional<Seen> Named(ChapterRun& run, const std::string& name) {
-    return Named(OnScreen(run), name);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // The line of the scene's caption bar, as drawn.
@@ -69,12 +83,42 @@ std::string Caption(const std::vector<Seen>& seen) {
 
 std::string Caption(ChapterRun& run) { return Caption(OnScreen(run)); }
 
-// A tap on the thing of that name; false when the screen shows none.
-bool TapOn(ChapterRun& run, const std::string& name) {
-    const std::optional<Seen> target = Named(run, name);
-    if (!target) return false;
-    run.Tap(target->Centre());
-    return true;
+// Where the pointer, swept over everything drawn, shows the name `words` beside it (leftmost; an
+// exact name before one that only contains them).
+std::optional<glm::vec2> PointAt(ChapterRun& run, const std::string& words, bool report = true) {
+    const auto* localization = run.World().Service<vg::Localization>();
+    auto* label = run.World().FindObjectOfType<HoverNameLabel>();
+    if (!localization || !label) return std::nullopt;
+    std::vector<std::pair<glm::vec2, std::string>> shown;
+    for (const Seen& s : OnScreen(run)) {
+        run.World().GetInput().PointerMove(s.Centre());
+        run.Frames(2);
+        if (label->Showing())
+            shown.push_back({s.Centre(), Lower(localization->Translate(label->ShownKey()))});
+    }
+    for (const bool exact : {true, false}) {
+        std::optional<glm::vec2> found;
+        for (const auto& [at, name] : shown) {
+            const bool match =
+                exact ? name == Lower(words) : name.find(Lower(words)) != std::string::npos;
+            if (match && (!found || at.x < found->x)) found = at;
+        }
+        if (found) return found;
+    }
+    std::string names;
+    for (const auto& entry : shown)
+        if (names.find("[" + entry.second + "]") == std::string::npos)
+            names += " [" + entry.second + "]";
+    if (report)
+        ADD_FAILURE() << "the pointer shows no \"" << words << "\" anywhere; it shows:" << names;
+    return std::nullopt;
+}
+
+// A tap where the pointer shows that name; false when it shows it nowhere.
+bool TapOn(ChapterRun& run, const std::string& words) {
+    const std::optional<glm::vec2> at = PointAt(run, words);
+    if (at) run.Tap(*at);
+    return at.has_value();
 }
 
 // The item in the bar, and the hero done with taking it (he takes no taps meanwhile).
@@ -92,18 +136,18 @@ void WalkingDemo(ChapterRun& run) {
     ASSERT_TRUE(Holds(run, "SharpBone"));
     ASSERT_TRUE(TapOn(run, "Key"));
     ASSERT_TRUE(Holds(run, "Key"));
-    const std::optional<Seen> door = Named(run, "Door");
+    const std::optional<glm::vec2> door = PointAt(run, "Locked door");
     ASSERT_TRUE(door);
-    run.Drag(test::IconOf(run, "Key"), door->Centre(), 0.3f);
+    run.Drag(test::IconOf(run, "Key"), *door, 0.3f);
     run.Seconds(8);
     ASSERT_FALSE(test::Items(run).InInventory("Key")) << "the key opened the door";
-    ASSERT_TRUE(TapOn(run, "DoorOpen")) << "the open door shows";
+    ASSERT_TRUE(TapOn(run, "Way out")) << "the open door shows";
     ASSERT_TRUE(run.WaitForSceneAfter(1));
 }
 
 void CrateRoom(ChapterRun& run) {
     EXPECT_NE(Caption(run).find("stack"), std::string::npos) << Caption(run);
-    ASSERT_TRUE(TapOn(run, "Crate West"));
+    ASSERT_TRUE(TapOn(run, "Crate"));
     run.Seconds(6);
     // Carried, the crate shows where it may go; the key lies high, so the highest place it is.
     std::optional<Seen> highest;
@@ -116,10 +160,10 @@ void CrateRoom(ChapterRun& run) {
     ASSERT_TRUE(Holds(run, "Key"));
     run.Tap(test::IconOf(run, "Key"));
     run.Seconds(1);
-    ASSERT_TRUE(TapOn(run, "Door"));
+    ASSERT_TRUE(TapOn(run, "Locked door"));
     run.Seconds(8);
     ASSERT_FALSE(test::Items(run).InInventory("Key")) << "the key opened the door";
-    ASSERT_TRUE(TapOn(run, "DoorOpen")) << "the open door shows";
+    ASSERT_TRUE(TapOn(run, "Way out")) << "the open door shows";
     ASSERT_TRUE(run.WaitForSceneAfter(4));
 }
 
@@ -129,8 +173,6 @@ void River(ChapterRun& run) {
     ASSERT_TRUE(Holds(run, "Halberd"));
     run.Tap(test::IconOf(run, "Halberd"));
     run.Frames(2);
-    const std::vector<std::string> drifting = {"Red Plank", "Yellow Round Board", "Purple Wedge",
-                                               "Blue Arrow Board", "Chest"};
     // Looked at every few frames: a drifting piece crosses the place to swing at in a dozen.
     constexpr int kLookEvery = 3;
     for (int frame = 0; frame < 60 * 300 && run.ActiveIndex() == 5; frame += kLookEvery) {
@@ -138,12 +180,13 @@ void River(ChapterRun& run) {
         const std::string line = Lower(Caption(seen));
         if (line.find("hook the") != std::string::npos) {
             // Swing as the piece named reaches the middle of the halberd's reach.
-            const std::optional<Seen> reach = Named(seen, "Halberd Reach");
+            const std::optional<Seen> reach = Drawn(seen, "Halberd Reach");
             ASSERT_TRUE(reach) << "the reach shows while the halberd is selected";
             const float width = reach->right - reach->left;
+            // The thing the caption names, by the name shown over it.
             for (const Seen& s : seen) {
-                if (std::find(drifting.begin(), drifting.end(), s.name) == drifting.end()) continue;
-                if (line.find(Lower(s.name)) == std::string::npos) continue;
+                if (s.hover.empty() || s.hover == "Halberd") continue;
+                if (line.find(Lower(s.hover)) == std::string::npos) continue;
                 const float at = (s.Centre().x - reach->left) / width;
                 if (at < 0.40f || at > 0.475f) continue;
                 run.Tap(s.Centre());
@@ -154,12 +197,22 @@ void River(ChapterRun& run) {
             continue;
         }
         std::string target;
-        if (line.find("take the hammer") != std::string::npos) target = "Chest";
-        if (line.find("tap the raft") != std::string::npos) target = "Raft";
-        if (line.find("take the oar") != std::string::npos) target = "Oar";
-        if (line.find("knife") != std::string::npos) target = "Knife";
+        if (line.find("take the hammer") != std::string::npos) target = "chest";
+        if (line.find("tap the raft") != std::string::npos) target = "raft";
+        if (line.find("take the oar") != std::string::npos) target = "oar";
+        if (line.find("rope") != std::string::npos) target = "rope";
         ASSERT_FALSE(target.empty()) << "the caption says nothing to do: " << line;
-        ASSERT_TRUE(TapOn(run, target)) << target << " is not on screen";
+        // What lies still is found by the pointer; what drifts moves on while it sweeps, so it is
+        // taken by the name it shows.
+        std::optional<glm::vec2> at = PointAt(run, target, false);
+        for (const bool exact : {true, false})
+            for (const Seen& s : seen)
+                if (!at && !s.hover.empty() &&
+                    (exact ? Lower(s.hover) == target
+                           : Lower(s.hover).find(target) != std::string::npos))
+                    at = s.Centre();
+        ASSERT_TRUE(at) << target << " is not on screen";
+        run.Tap(*at);
         run.Seconds(4);
     }
     EXPECT_EQ(run.ActiveIndex(), 6) << "the raft reached the next scene";

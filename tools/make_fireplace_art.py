@@ -11,19 +11,19 @@ bar's icons for the ladder, the branches, the tinder, the flour and the bread ar
 Drawn art replaces any file by name.
 """
 import json
+import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+# The loaf, the blank canvas and the bar's icon frame are the village's own.
+from make_village_art import OUTLINE, PPU, WOOD, WOOD_DARK, bread, canvas, icon  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "fireplace"
-PPU = 32
 
-OUTLINE = (20, 20, 20, 255)
 STONE, STONE_DARK = (150, 140, 130, 255), (95, 88, 80, 255)
-WOOD, WOOD_DARK, TWIG = (150, 95, 50, 255), (90, 55, 25, 255), (120, 80, 40, 255)
+TWIG = (120, 80, 40, 255)
 FLAME, FLAME_CORE, EMBER = (240, 120, 30, 255), (255, 220, 80, 255), (200, 50, 20, 255)
-BREAD, BREAD_DARK = (215, 150, 70, 255), (150, 90, 35, 255)
 SACK, SACK_DARK, RED = (240, 235, 220, 255), (190, 180, 160, 255), (200, 40, 35, 255)
 
 
@@ -31,11 +31,6 @@ def save(name, image, pivot):
     OUT.mkdir(parents=True, exist_ok=True)
     image.save(OUT / f"{name}.png")
     (OUT / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
-
-
-def canvas(w, h):
-    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    return image, ImageDraw.Draw(image)
 
 
 def backdrop():
@@ -82,14 +77,6 @@ def flames():
         d.polygon([(cx - 6, 47), (cx, 47 - h // 2), (cx + 6, 47)], fill=FLAME_CORE)
     return image
 
-
-def bread(size=32):
-    image, d = canvas(size, size)
-    s = size / 32
-    d.ellipse([3 * s, 9 * s, 29 * s, 25 * s], fill=BREAD, outline=OUTLINE)
-    for x in (10, 16, 22):
-        d.line([(x * s, 12 * s), ((x + 3) * s, 20 * s)], fill=BREAD_DARK, width=max(1, int(2 * s)))
-    return image
 
 
 def branch_pile(size=48):
@@ -171,12 +158,6 @@ def door(open_):
         d.ellipse([38, 48, 46, 56], fill=(220, 190, 60, 255), outline=OUTLINE)
     return image
 
-
-def icon(draw):
-    image = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
-    picture = draw(80)
-    image.paste(picture, ((96 - picture.width) // 2, (96 - picture.height) // 2), picture)
-    return image
 
 
 def ladder_icon(size):

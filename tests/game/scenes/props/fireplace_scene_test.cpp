@@ -191,6 +191,9 @@ TEST_F(FireplaceSceneTest, TheEmbersKillTheHeroWhoComesBackAtTheCheckpointWithAl
     run.Seconds(0.5f);
 
     EXPECT_NEAR(Hero().GetTransform().Position().x, kCheckpointX, 0.05f) << "at the checkpoint";
+    const glm::vec3 view = run.Object("Main Camera").GetTransform().Position();
+    EXPECT_NEAR(view.x, 0.0f, 0.01f) << "the whole room in view again";
+    EXPECT_NEAR(view.y, 0.0f, 0.01f);
     EXPECT_TRUE(hearth) << "the same scene, not reloaded";
     EXPECT_EQ(Carried(), carried) << "nothing he carried is lost";
     EXPECT_FALSE(Items().InInventory("Flour"));

@@ -3,6 +3,7 @@
 // bakehouse, which has the hero, the inventory, the named sounds and a closed way to open.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct PropCase {
     std::string trigger;  // fired on the hero
     std::string gives;    // in the inventory afterwards ("" for none; a take gives itself)
 };
+
+void PrintTo(const PropCase& c, std::ostream* out) { *out << c.type; }
 
 class PropsTableTest : public ::testing::TestWithParam<PropCase> {
   protected:

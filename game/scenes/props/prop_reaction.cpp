@@ -6,6 +6,7 @@
 #include "game/inventory/inventory.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
+#include "game/walking/hero/player_character.hpp"
 
 namespace veldgrim {
 
@@ -40,6 +41,11 @@ void PropReaction::HandToHero(const std::string& trigger, const std::string& sou
 void PropReaction::SetAreas(bool enabled) {
     for (vg::Collider2D* area : Object().GetComponents<vg::Collider2D>())
         area->SetEnabled(enabled);
+}
+
+vg::Animator* PropReaction::HeroAnimator() const {
+    PlayerCharacter* hero = PlayerCharacter::Find(GetWorld());
+    return hero ? hero->Animator() : nullptr;
 }
 
 void PropReaction::FireOn(vg::SceneObject* target, const std::string& trigger) const {

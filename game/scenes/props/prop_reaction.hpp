@@ -7,6 +7,10 @@
 #include "engine/core/ref.hpp"
 #include "game/interaction/usable_item.hpp"
 
+namespace vg {
+class Animator;
+}
+
 namespace veldgrim {
 
 class Edge;
@@ -25,6 +29,7 @@ class PropReaction : public UsableItem {
                     vg::SceneObject* take = nullptr);
     // This prop's 2D trigger areas, which take its taps.
     void SetAreas(bool enabled);
+    vg::Animator* HeroAnimator() const;
     void FireOn(vg::SceneObject* target, const std::string& trigger) const;
     static void SetWay(const vg::Ref<Edge>& edge, bool open);
 };

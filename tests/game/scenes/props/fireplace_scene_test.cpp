@@ -204,6 +204,16 @@ TEST_F(FireplaceSceneTest, TheEmbersKillTheHeroWhoComesBackAtTheCheckpointWithAl
     EXPECT_LT(std::abs(Hero().GetTransform().Position().x - 6.2f), 0.6f);
 }
 
+TEST_F(FireplaceSceneTest, TheWarningSignIsReadBeforeThePitAndItsLineGivesWayToTheStory) {
+    Tap({1.9f, -1.5f});
+    ASSERT_TRUE(WaitFor([&] { return Caption() == "fireplace.sign"; }, 8)) << "read";
+    auto& death = *PlayerCharacter::Find(run.World())->Animator()->GetComponent<ChlopekIsDie>();
+    EXPECT_LT(Hero().GetTransform().Position().x, 2.0f) << "he reads it from the near side";
+    run.Seconds(4.5f);
+    EXPECT_FALSE(death.achievementFail);
+    EXPECT_EQ(Caption(), "fireplace.branches") << "the story's line again";
+}
+
 TEST_F(FireplaceSceneTest, TheDoorLetsTheHeroOutOnlyWithTheBread) {
     Take(kLadder, "Ladder");
     LayTheLadder();

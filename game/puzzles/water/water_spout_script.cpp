@@ -19,9 +19,34 @@ bool RodSelected() {
 }
 }  // namespace
 
+bool WaterSpoutScript::CanDraw() const {
+    return shoveled && !_Drawn && InventoryAccess::HasItem(GetWorld(), kBucket);
+}
+
 bool WaterSpoutScript::IsActive() const {
-    return UsableItem::IsActive() && Watery && !shoveled && !muddy &&
-           InventoryAccess::HasItem(GetWorld(), kShovel);
+    if (!UsableItem::IsActive() || !Watery) return false;
+    return CanDraw() || (!shoveled && !muddy && InventoryAccess::HasItem(GetWorld(), kShovel));
+}
+
+void WaterSpoutScript::DrawWater() {
+    _Drawn = true;
+    InventoryAccess::RemoveItem(GetWorld(), kBucket);
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage()) {
+        usage->ItemToUse.Reset(&Object());
+        usage->ItemToTake.Reset(WaterObject.Get());
+    }
+    FireHeroTrigger("PickWater");
+    for (WaterSpoutScript* spout : GetWorld().FindObjectsOfType<WaterSpoutScript>())
+        if (auto* area = spout->GetComponent<vg::Collider2D>()) area->SetEnabled(false);
+}
+
+void WaterSpoutScript::GoWater() {
+    PathMover* hero = HeroMover();
+    auto* clickable = GetComponent<ClickableItem>();
+    vg::SceneObject* spot = clickable ? clickable->GetBestTransform() : nullptr;
+    if (hero && spot)
+        hero->GoToPosition(spot->GetTransform().Position(), nullptr,
+                           PathMover::DestinationDirection::Forceleft);
 }
 
 void WaterSpoutScript::Use() {
@@ -33,6 +58,10 @@ void WaterSpoutScript::Use() {
     if (auto* clickable = GetComponent<ClickableItem>()) clickable->UseWhenInputDisabled = false;
     ChlopekUseItemWithAnimation* usage = HeroUsage();
     if (usage) usage->SoundToPlay.Reset(SceneObjectNamed(kUseSound));
+    if (CanDraw()) {
+        DrawWater();
+        return;
+    }
     if (!IsCorrectSpout) {
         // The shovel stays: only this spot closes.
         muddy = true;
@@ -57,6 +86,10 @@ void WaterSpoutScript::WaterSprinles() {
 }
 
 void WaterSpoutScript::Update() {
+    // The dug spring takes taps again once there is something to draw its water with.
+    const Inventory* items = Inventory::Get();
+    if (shoveled && !_Drawn && items && items->InInventory(kBucket))
+        if (auto* area = GetComponent<vg::Collider2D>()) area->SetEnabled(true);
     if (auto* clickable = GetComponent<ClickableItem>())
         clickable->WhatToDoAnimationOff = RodSelected();
 }
@@ -70,6 +103,7 @@ VG_COMPONENT(WaterSpoutScript, UsableItem) {
     t.Field("MudObject", &WaterSpoutScript::MudObject);
     t.Method("Use", &WaterSpoutScript::Use);
     t.Method("WaterSprinles", &WaterSpoutScript::WaterSprinles);
+    t.Method("GoWater", &WaterSpoutScript::GoWater);
 }
 
 }  // namespace veldgrim

@@ -1,6 +1,7 @@
 #pragma once
 // A dig spot over one of the water holes. Once the dowsing rod has been over it, the shovel digs
-// it: the correct spot springs water, any other one gives only mud.
+// it: the correct spot springs water, any other one gives only mud. Where a scene hands out the
+// well bucket ("FakeWellItem"), the spring opens again to draw water from it, once.
 #include "engine/core/ref.hpp"
 #include "game/interaction/usable_item.hpp"
 
@@ -12,6 +13,7 @@ class WaterSpoutScript : public UsableItem {
     static constexpr const char* kRodItem = "Twig2";
     static constexpr const char* kUseSound = "ItemPickUpSound";
     static constexpr const char* kSprinkleSound = "WaterSprinkleSound";
+    static constexpr const char* kBucket = "FakeWellItem";
 
     // The rod has been over this spot.
     bool Watery = false;
@@ -27,8 +29,18 @@ class WaterSpoutScript : public UsableItem {
     void Use() override;
     // Animation event of the spring on the correct spot, once.
     void WaterSprinles();
+    // Walks the hero to the spout, facing left.
+    void GoWater();
 
     void Update() override;
+
+    bool WaterDrawn() const { return _Drawn; }
+
+  private:
+    bool CanDraw() const;
+    void DrawWater();
+
+    bool _Drawn = false;
 };
 
 }  // namespace veldgrim

@@ -13,6 +13,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -324,6 +325,34 @@ TEST_F(VillageTest, OnlyTheWaterSpotCanBeDugToTheEnd) {
     EXPECT_FALSE(Items().InInventory("Twig2"));
     EXPECT_FALSE(Rod().Object().ActiveInHierarchy());
     EXPECT_EQ(Caption(), "village.water");
+}
+
+// Where a scene hands out the well bucket, the dug spring takes a tap again and gives its water
+// once; then every spot is closed.
+TEST_F(VillageTest, TheDugSpringFillsTheWellBucketOnceAndClosesEverySpot) {
+    FindTheWater();
+    const int water = Holes().CorrectHoleIndex();
+    run.Seconds(2);
+    ItemDefinition bucket;
+    bucket.Name = WaterSpoutScript::kBucket;
+    bucket.Icon = Items().ItemDefinitions.front().Icon;
+    Items().ItemDefinitions.push_back(bucket);
+    Items().AddItem(WaterSpoutScript::kBucket);
+    run.Seconds(2.5f);
+    EXPECT_TRUE(Spout(water).GetComponent<vg::Collider2D>()->Enabled()) << "open to draw from";
+    EXPECT_FALSE(Spout(water).IsActive()) << "the bucket not yet selected";
+    Select(WaterSpoutScript::kBucket);
+    ASSERT_TRUE(Spout(water).IsActive());
+
+    Spout(water).Use();
+    EXPECT_TRUE(Spout(water).WaterDrawn());
+    EXPECT_TRUE(PlayerCharacter::Find(run.World())->Animator()->GetBool("PickWater"));
+    EXPECT_FALSE(Items().InInventory(WaterSpoutScript::kBucket));
+    for (int i = 0; i < kHoles; ++i)
+        EXPECT_FALSE(Spout(i).GetComponent<vg::Collider2D>()->Enabled()) << "spot " << i;
+    run.Seconds(2);
+    for (int i = 0; i < kHoles; ++i)
+        EXPECT_FALSE(Spout(i).GetComponent<vg::Collider2D>()->Enabled()) << "still closed " << i;
 }
 
 // The baker sets off half a second after the spring flows and stops at it; three seconds later he

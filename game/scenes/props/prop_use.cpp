@@ -1,0 +1,40 @@
+#include "game/scenes/props/prop_use.hpp"
+
+#include "engine/core/fields.hpp"
+#include "game/walking/graph/edge.hpp"
+
+namespace veldgrim {
+
+bool PropUse::IsActive() const { return UsableItem::IsActive() && Selected(Item); }
+
+void PropUse::Use() {
+    UsableItem::Use();
+    HandToHero(Trigger, Sound);
+    if (Consumes) Consume(Item);
+    if (!Gives.empty()) Give(Gives);
+    if (!PropTrigger.empty()) FireOn(&Object(), PropTrigger);
+    SetWay(WayToOpen, true);
+    if (Once) SetAreas(false);
+}
+
+VG_COMPONENT(PropUse, UsableItem) {
+    t.Field("Item", &PropUse::Item);
+    t.Field("Trigger", &PropUse::Trigger);
+    t.Field("Sound", &PropUse::Sound);
+    t.Field("Consumes", &PropUse::Consumes);
+    t.Field("Gives", &PropUse::Gives);
+    t.Field("PropTrigger", &PropUse::PropTrigger);
+    t.Field("WayToOpen", &PropUse::WayToOpen);
+    t.Field("Once", &PropUse::Once);
+    t.Method("Use", &PropUse::Use);
+}
+VG_COMPONENT(LeavesToPut, PropUse) {}
+VG_COMPONENT(LeverToPutScript, PropUse) {}
+VG_COMPONENT(SmallCageScript, PropUse) {}
+VG_COMPONENT(StickSlotScript, PropUse) {}
+VG_COMPONENT(WaterInteraction, PropUse) {}
+VG_COMPONENT(BoilingKettle, PropUse) {}
+VG_COMPONENT(ClimbBoneScript, PropUse) {}
+VG_COMPONENT(LadderScript2, PropUse) {}
+
+}  // namespace veldgrim

@@ -1,0 +1,86 @@
+#pragma once
+// An item used on a prop: with empty hands and `Item` selected the hero acts on the prop, the item
+// is taken, `Gives` (when set) enters the inventory, `PropTrigger` fires on the prop's animator and
+// `WayToOpen` opens. The named members are this with their own item, trigger and sound.
+#include <string>
+#include <utility>
+
+#include "engine/core/ref.hpp"
+#include "game/scenes/props/prop_reaction.hpp"
+
+namespace veldgrim {
+
+class PropUse : public PropReaction {
+  public:
+    std::string Item;
+    std::string Trigger = "PokeMed";
+    std::string Sound = "ItemPickUpSound";
+    bool Consumes = true;
+    std::string Gives;
+    std::string PropTrigger;
+    vg::Ref<Edge> WayToOpen;
+    bool Once = true;  // its trigger areas go off after the use
+
+    PropUse() = default;
+    PropUse(std::string item, std::string trigger)
+        : Item(std::move(item)), Trigger(std::move(trigger)) {}
+
+    bool IsActive() const override;
+    void Use() override;
+};
+
+// Leaves laid on the bare spot.
+class LeavesToPut : public PropUse {
+  public:
+    LeavesToPut() : PropUse("Leaves", "PutLow") {}
+};
+
+// The lever's missing handle put back.
+class LeverToPutScript : public PropUse {
+  public:
+    LeverToPutScript() : PropUse("LeverHandle", "PutMed") {}
+};
+
+// The small cage opened with the key.
+class SmallCageScript : public PropUse {
+  public:
+    SmallCageScript() : PropUse("Key", "PokeMed") {}
+};
+
+// The bug stick pushed into its slot.
+class StickSlotScript : public PropUse {
+  public:
+    StickSlotScript() : PropUse("BugStick", "PokeHigh") {}
+};
+
+// The bucket with its rope let down the water: it comes up full.
+class WaterInteraction : public PropUse {
+  public:
+    WaterInteraction() : PropUse("Bucket With Rope", "GetWater") {
+        Gives = "Bucket of Water";
+        Once = false;
+    }
+};
+
+// The boiling kettle turns a leaf into slime.
+class BoilingKettle : public PropUse {
+  public:
+    BoilingKettle() : PropUse("Leaf", "PutMed") {
+        Gives = "Slime";
+        Once = false;
+    }
+};
+
+// The climbing spot the sharpened bone is driven into.
+class ClimbBoneScript : public PropUse {
+  public:
+    ClimbBoneScript() : PropUse("SharpBone", "ClimbInsertBone") {}
+};
+
+// The ladder's second spot, where the carried ladder is set against the wall for good.
+class LadderScript2 : public PropUse {
+  public:
+    LadderScript2() : PropUse("Ladder", "LadderPut") {}
+};
+
+}  // namespace veldgrim

@@ -62,6 +62,8 @@ TEST_F(SkullShrineTest, AWrongSkullIsTakenBackAndTheRightOnesTuneAndLockTheRack)
     EXPECT_FALSE(Shows(1)) << "the skull shows when the hero's hand reaches the niche";
     run.Seconds(0.5f);
     EXPECT_TRUE(Shows(1));
+    EXPECT_EQ(Niche(1).GetComponent<vg::SpriteRenderer>()->Sprite, Niche(1).Skulls.at(0))
+        << "it shows the skull put in, not the one carved";
     EXPECT_FALSE(Rack().Tuned);
 
     Niche(1).Use();

@@ -131,5 +131,31 @@ TEST_F(SnakeTeethTest, AToothThatIsInTakesNoPushUntilAResetBringsItOut) {
     EXPECT_TRUE(In(kRed[1]));
 }
 
+TEST_F(SnakeTeethTest, TheCloseMarkSlidesTheJawAwayAndTheTeethKeepTheirPlaces) {
+    TapAll(kRed);
+    Tap(kBlue[0]);
+    run.TapWorld({4.3f, 4.5f});  // the close mark
+    ASSERT_TRUE(run.StepUntil([&] { return !Starter().IsActivated; }, 30));
+    EXPECT_GT(run.Object("Snake Jaw").GetTransform().Position().x, 50.0f) << "slid off screen";
+    run.Seconds(0.5f);
+
+    run.TapWorld({-6.2f, 3.2f});
+    ASSERT_TRUE(run.StepUntil([&] { return Starter().IsActivated; }, 900));
+    for (int i : kRed)
+        EXPECT_TRUE(In(i)) << "tooth " << i;
+    TapAll({kBlue[1], kBlue[2], kBlue[3]});
+    EXPECT_EQ(Jaw().CombinationStatuses, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(SnakeTeethTest, AToothOfNoGroupStartingARunComesBackOutAndCostsTheAchievement) {
+    auto& yellow = Jaw().CombinationThree;
+    yellow.erase(yellow.begin());  // tooth 2 now belongs to no group
+    Tap(kYellow[0]);
+    EXPECT_FALSE(In(kYellow[0])) << "not left stuck in the jaw";
+    EXPECT_TRUE(Jaw().CurrentTeeth.empty());
+    EXPECT_TRUE(Jaw().FirstCheck);
+    EXPECT_TRUE(Jaw().AchievementFail());
+}
+
 }  // namespace
 }  // namespace veldgrim

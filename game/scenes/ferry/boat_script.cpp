@@ -22,7 +22,9 @@ void BoatScript::Use() {
         return;
     }
     FireHeroTrigger("PokeMed");
-    Cross();
+    // With his coffin aboard the boatman rows only once the hero is on the boat (Update); a
+    // crossing here would leave the hero behind on the bank.
+    if (!CoffinTaken) Cross();
 }
 
 void BoatScript::Cross() {

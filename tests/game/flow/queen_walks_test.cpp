@@ -43,7 +43,7 @@ struct QueenRun {
         return queen->GetComponentInChildren<vg::Animator>()->GetCurrentState().IsName(state);
     }
     bool ReachesPlace() {
-        return run.FramesUntil([&] { return std::abs(X() - kPlaceX) < 0.05f; }, 60 * 8);
+        return run.StepUntil([&] { return std::abs(X() - kPlaceX) < 0.05f; }, 60 * 8);
     }
 };
 
@@ -56,7 +56,12 @@ TEST(QueenWalks, SheComesToHerPlaceThenLeavesTheWayTheFakeEndingGoes) {
     ending.run.Frames(60 * 3);
     EXPECT_FALSE(ending.In("Struggle")) << "no struggle without the true ending";
     EXPECT_LT(ending.X(), kPlaceX - 2.0f) << "walking off towards the fake finish";
-    EXPECT_GT(kPlaceX, kFakeFinishX);
+    EXPECT_TRUE(ending.run.StepUntil(
+        [&] { return ending.queen && std::abs(ending.X() - kFakeFinishX) < 0.05f; }, 60 * 4))
+        << "she reaches the fake finish";
+    ending.run.Seconds(1);
+    ASSERT_TRUE(ending.queen);
+    EXPECT_NEAR(ending.X(), kFakeFinishX, 0.05f) << "and stays there";
 }
 
 TEST(QueenWalks, OnTheTruePathSheStrugglesThenWalksInLoveToTheTrueFinish) {
@@ -71,10 +76,13 @@ TEST(QueenWalks, OnTheTruePathSheStrugglesThenWalksInLoveToTheTrueFinish) {
     ending.Press("UI/True Path/Help Button");
     ending.run.Frames(2);
     EXPECT_FALSE(ending.In("Struggle"));
-    ASSERT_TRUE(ending.run.FramesUntil([&] { return ending.In("InLove"); }, 60 * 2));
+    ASSERT_TRUE(ending.run.StepUntil([&] { return ending.In("InLove"); }, 60 * 2));
     EXPECT_TRUE(
-        ending.run.FramesUntil([&] { return std::abs(ending.X() - kTrueFinishX) < 0.05f; }, 60 * 3))
+        ending.run.StepUntil([&] { return std::abs(ending.X() - kTrueFinishX) < 0.05f; }, 60 * 3))
         << "she reaches the true finish";
+    ending.run.Seconds(1);
+    ASSERT_TRUE(ending.queen);
+    EXPECT_NEAR(ending.X(), kTrueFinishX, 0.05f) << "and stays there";
 }
 
 }  // namespace

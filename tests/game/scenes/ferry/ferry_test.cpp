@@ -150,7 +150,9 @@ TEST_F(FerryTest, EachCrossingSwitchesTheWaysOnAndOffTheBoat) {
     expect(atLeft, false, "the boat waits while the coffin is settled");
     run.Seconds(3.1f);
     Boat().Use();
-    expect(atRight, true, "and leaves after the delay");
+    expect(atLeft, false, "laden, it leaves only with the hero aboard");
+    Boat().Cross();
+    expect(atRight, true, "the boatman's own crossing still switches the ways");
 }
 
 TEST_F(FerryTest, WithTheCoffinAboardTheHeroOnTheBoatAtTheLeftWalksToTheFinish) {
@@ -166,10 +168,11 @@ TEST_F(FerryTest, WithTheCoffinAboardTheHeroOnTheBoatAtTheLeftWalksToTheFinish) 
     EXPECT_FALSE(Boat().LeftForTheFinish()) << "the hero is on the bank";
 
     hero.PlaceAt({-2, 0, 0});
+    Boat().Use();  // the hero's tap on the boat he stands on
     run.Frames(2);
     ASSERT_TRUE(Boat().LeftForTheFinish());
     EXPECT_TRUE(finish.Finished);
-    EXPECT_TRUE(Boat().OnRight) << "the boat pushes off with him";
+    EXPECT_TRUE(Boat().OnRight) << "the boat pushes off with him, once";
     EXPECT_TRUE(EdgeOn("EdgeWater"));
     EXPECT_TRUE(run.StepUntil([&] { return hero.GetTransform().Position().x > 3.0f; }, 60 * 3))
         << "he goes over the water towards the far bank";

@@ -1,6 +1,7 @@
 #include "game/puzzles/locks/final_coin_slot.hpp"
 
 #include "engine/core/fields.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/ferry/boat_man_script.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
@@ -17,6 +18,7 @@ void FinalCoinSlot::Use() {
     if (ChlopekUseItemWithAnimation* usage = HeroUsage())
         usage->ItemToUse.Reset(SceneObjectNamed(kBoatManTorso));
     FireHeroTrigger("DropCoin");
+    AudioController::MakeSound(kCoinSound);
     if (Inventory* inventory = Inventory::Get()) inventory->RemoveItem(CoinNeeded);
     if (BoatManScript* man = Man.Get()) man->CheckIfCoined = true;
 }

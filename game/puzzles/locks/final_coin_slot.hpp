@@ -13,6 +13,7 @@ class BoatManScript;
 class FinalCoinSlot : public UsableItem {
   public:
     static constexpr const char* kBoatManTorso = "BoatManTorso";
+    static constexpr const char* kCoinSound = "CoinSound";
 
     vg::Ref<BoatManScript> Man;
     std::string CoinNeeded;

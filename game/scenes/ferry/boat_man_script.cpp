@@ -4,6 +4,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/camera/camera_forced_movement.hpp"
 #include "game/camera/side_scroller_camera_behaviour.hpp"
 #include "game/core/helpers/game_log.hpp"
@@ -52,6 +53,7 @@ void BoatManScript::StartTaking() {
 }
 
 void BoatManScript::TakeCoffin() {
+    AudioController::MakeSound(kCoffinSound);
     if (vg::SceneObject* coffin = Coffin.Get()) coffin->SetActive(false);
     if (vg::SceneObject* mine = CoffinMine.Get()) mine->SetActive(true);
     if (vg::Collider2D* finish = Finish.Get()) finish->SetEnabled(true);

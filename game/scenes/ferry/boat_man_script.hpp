@@ -21,6 +21,7 @@ class BoatManScript : public vg::Component {
     static constexpr const char* kOverBoatState = "IdleOverBoat";
     static constexpr int kCameraOnBoatman = 2;
     static constexpr float kBoatDelayAfterCoffin = 3.0f;
+    static constexpr const char* kCoffinSound = "CoffinSound";
 
     vg::Ref<vg::SceneObject> Coffin;
     vg::Ref<vg::SceneObject> CoffinMine;

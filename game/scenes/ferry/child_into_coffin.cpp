@@ -4,6 +4,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/core/helpers/game_log.hpp"
 #include "game/inventory/inventory.hpp"
@@ -30,6 +31,7 @@ void ChildIntoCoffin::Use() {
     if (auto* area = GetComponent<vg::Collider2D>()) area->SetEnabled(false);
     if (child) child->SetTrigger("Drink");
     FireHeroTrigger("GiveMed");
+    AudioController::MakeSound(kDrinkSound);
     _ChildDrank = true;
     _Timer = 0;
 }

@@ -14,6 +14,7 @@ namespace veldgrim {
 class ChildIntoCoffin : public UsableItem {
   public:
     static constexpr const char* kPoisonBottle = "PoisonBottle";
+    static constexpr const char* kDrinkSound = "DrinkSound";
 
     vg::Ref<vg::SceneObject> CoffinGoTo;
     vg::Ref<PathMover> Mover;

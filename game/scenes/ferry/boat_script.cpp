@@ -59,12 +59,33 @@ bool BoatScript::HeroAboard() const {
 }
 
 void BoatScript::Update() {
-    if (MovementDelay > 0) MovementDelay -= GetWorld().GetTime().deltaTime;
+    const float dt = GetWorld().GetTime().deltaTime;
+    if (MovementDelay > 0) MovementDelay -= dt;
+    if (_RideTimer > 0) Ride(dt);
     if (_LeftForFinish || !CoffinTaken || OnRight || !HeroAboard()) return;
     _LeftForFinish = true;
     Log::Print("GoToFinish", &Object());
-    // The boatman pushes off with the hero aboard; the water way opens for his walk across.
+    PathMover* hero = HeroMover();
+    _RideOffset = hero ? hero->Object().GetTransform().Position().x - BoatX() : 0;
+    // The boatman pushes off with the hero aboard; the water way opens under them.
     Cross();
+    _RideTimer = CrossingTime;
+}
+
+float BoatScript::BoatX() const { return Object().GetTransform().Position().x; }
+
+void BoatScript::Ride(float dt) {
+    _RideTimer -= dt;
+    PathMover* hero = HeroMover();
+    if (hero) {
+        glm::vec3 at = hero->Object().GetTransform().Position();
+        at.x = BoatX() + _RideOffset;
+        hero->PlaceAt(at);
+    }
+    if (_RideTimer <= 0) WalkToFinish();
+}
+
+void BoatScript::WalkToFinish() {
     if (PathMover* hero = HeroMover())
         if (vg::SceneObject* goTo = FinishGoTo.Get())
             hero->GoToPosition(goTo->GetTransform().Position(), nullptr,
@@ -79,6 +100,7 @@ struct BoatScriptDescription {
         t.Field("CoffinTaken", &B::CoffinTaken);
         t.Field("MovementDelay", &B::MovementDelay);
         t.Field("BoardRadius", &B::BoardRadius);
+        t.Field("CrossingTime", &B::CrossingTime);
         t.Field("FinishGoTo", &B::FinishGoTo);
         t.Field("Finish", &B::Finish);
         t.Field("_LeftForFinish", &B::_LeftForFinish);

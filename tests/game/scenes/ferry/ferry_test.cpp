@@ -171,11 +171,13 @@ TEST_F(FerryTest, WithTheCoffinAboardTheHeroOnTheBoatAtTheLeftWalksToTheFinish) 
     Boat().Use();  // the hero's tap on the boat he stands on
     run.Frames(2);
     ASSERT_TRUE(Boat().LeftForTheFinish());
-    EXPECT_TRUE(finish.Finished);
     EXPECT_TRUE(Boat().OnRight) << "the boat pushes off with him, once";
     EXPECT_TRUE(EdgeOn("EdgeWater"));
-    EXPECT_TRUE(run.StepUntil([&] { return hero.GetTransform().Position().x > 3.0f; }, 60 * 3))
-        << "he goes over the water towards the far bank";
+    EXPECT_TRUE(Boat().Riding());
+    EXPECT_FALSE(finish.Finished) << "not before he is over the water";
+    ASSERT_TRUE(run.StepUntil([&] { return finish.Finished; }, 60 * 3)) << "after the crossing";
+    EXPECT_TRUE(run.StepUntil([&] { return hero.GetTransform().Position().x > 8.5f; }, 60 * 5))
+        << "he walks on to the far bank";
 }
 
 TEST_F(FerryTest, TheChildDrinksThenWalksToTheCoffinAndLiesDownInIt) {

@@ -6,7 +6,8 @@
 Sprites go to data/sprites/ferry/ (PNG plus the sprite JSON), sounds to data/audio/. The river runs
 between two grassy banks under a dusk sky; the boatman is a tall hooded figure in grey with a pole,
 standing in a long dark boat; the coffin hangs by ropes from a wooden crane on the left bank and
-gets iron chains drawn round it; the lever is a red-handled post; the coin is gold on a grey stone.
+gets iron chains drawn round it; the lever is a red-handled post; the
+sleeping draught is a blue bottle with a crescent moon on its label; the coin is gold on a grey stone.
 """
 import sys
 from pathlib import Path
@@ -114,6 +115,18 @@ def coin():
     return image
 
 
+def draught():
+    # The sleeping draught: a blue bottle with a pale moon on its label, so it reads as sleep.
+    image, d = canvas(22, 36)
+    d.rectangle([8, 0, 13, 8], fill=WOOD, outline=OUTLINE)  # the cork
+    d.rectangle([7, 6, 14, 12], fill=(90, 120, 200, 255), outline=OUTLINE)
+    d.rounded_rectangle([1, 11, 20, 35], 5, fill=(70, 100, 190, 255), outline=OUTLINE)
+    d.rectangle([4, 17, 17, 29], fill=(235, 230, 210, 255), outline=OUTLINE)  # the label
+    d.ellipse([7, 19, 14, 27], fill=(240, 210, 90, 255))
+    d.ellipse([9, 18, 16, 26], fill=(235, 230, 210, 255))  # a crescent
+    return image
+
+
 def stone():
     image, d = canvas(40, 20)
     d.ellipse([0, 2, 39, 19], fill=ROCK, outline=OUTLINE)
@@ -134,6 +147,7 @@ def write_sprites():
     save(f, "LeverPulled", lever(True), [0.5, 0])
     save(f, "Coin", coin(), [0.5, 0.5])
     save(f, "Stone", stone(), [0.5, 0])
+    save(f, "SleepingDraught", draught(), [0.5, 0])
 
 
 SOUNDS = {

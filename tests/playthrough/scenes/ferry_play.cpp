@@ -12,7 +12,7 @@ namespace veldgrim::test {
 namespace {
 
 constexpr int kFerry = 18;
-const glm::vec2 kBottle{-7.6f, -1.6f}, kCoin{-5.5f, -1.75f}, kChains{-4.8f, -2.05f};
+const glm::vec2 kBottle{-7.6f, -0.9f}, kCoin{-5.5f, -1.75f}, kChains{-4.8f, -2.05f};
 const glm::vec2 kChild{-6.6f, -1.5f}, kCoffinOnBank{-2.4f, -1.8f}, kLever{-4.0f, -1.8f};
 const glm::vec2 kBoatMan{1.5f, -1.2f}, kBoatDeck{0.3f, -2.5f};
 

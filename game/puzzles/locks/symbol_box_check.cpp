@@ -25,7 +25,10 @@ void SymbolBoxCheck::Update() {
         if (starter->IsActivated) starter->Use();
     }
     if (LockController* latch = Latch.Get()) latch->Move();
-    if (vg::Animator* door = Door.Get()) door->SetTrigger(kOpenTrigger);
+    if (vg::Animator* door = Door.Get()) {
+        door->SetTrigger(kOpenTrigger);
+        AudioController::MakeSound(kDoorSound);
+    }
     if (vg::Collider2D* area = DoorArea.Get()) area->SetEnabled(true);
 }
 

@@ -20,6 +20,7 @@ class MinisceneStarter;
 class SymbolBoxCheck : public vg::Component, public SymbolMechanism {
   public:
     static constexpr const char* kSound = "LockerSound";
+    static constexpr const char* kDoorSound = "GateOpenSound";
     static constexpr const char* kOpenTrigger = "Open";
 
     std::vector<vg::Ref<SymbolScript>> Columns;

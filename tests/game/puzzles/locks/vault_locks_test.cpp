@@ -43,12 +43,14 @@ const glm::vec2 kPlate{3.4f, 0.0f};
 const glm::vec2 kPlateRim{0.0f, 2.7f};
 const glm::vec2 kBox{5.2f, -1.5f};
 const glm::vec2 kDoor{7.6f, -1.0f};
+const glm::vec2 kBoxCross{5.8f, 2.0f};
 // The plate's sockets and the box's windows, left to right, as the close-ups show them.
 glm::vec2 Socket(int i) { return {-3.125f + 3.125f * static_cast<float>(i), 0.6f}; }
 glm::vec2 Window(int i) { return {-3.125f + 3.125f * static_cast<float>(i), -0.025f}; }
-// The coin each socket wants (moon, star, sun) and the sign each window wants (eye, key, moon).
+// The coin each socket wants (moon, star, sun) and the sign each window wants: the back of that
+// coin (key, moon, eye).
 const std::vector<std::string> kSocketCoins = {"Coin2", "Coin3", "Coin1"};
-const std::vector<int> kWindowSigns = {4, 5, 2};
+const std::vector<int> kWindowSigns = {5, 2, 4};
 
 int LetterIndex(char c) { return static_cast<int>(std::string(kLetters).find(c)); }
 
@@ -287,6 +289,15 @@ TEST_F(VaultLocksTest, TheSolvedPlateTurnsItsCoinsOneByOneAndOpensTheBox) {
 TEST_F(VaultLocksTest, WindowsCycleThroughFiveSignsUntilTheBoxIsSolved) {
     run.Get<vg::Collider2D>("Symbol Box").SetEnabled(true);
     OpenBox();
+    EXPECT_TRUE(Hero().DisableInputWithItemUsage);
+    Tap(kBoxCross);
+    EXPECT_FALSE(run.Object("Symbol Closeup").ActiveSelf()) << "the cross steps back";
+    EXPECT_FALSE(Hero().DisableInputWithItemUsage);
+    // Stepped back, the box opens again once the hero comes back to it.
+    run.TapWorld({0.0f, -2.4f});
+    run.Seconds(3);
+    OpenBox();
+    ASSERT_TRUE(run.Object("Symbol Closeup").ActiveSelf()) << "and opens again";
     SymbolScript& column = Column(0);
     std::vector<int> seen;
     for (int n = 0; n < 5; ++n) {
@@ -305,7 +316,7 @@ TEST_F(VaultLocksTest, WindowsCycleThroughFiveSignsUntilTheBoxIsSolved) {
 
     // The signs of the coins' backs solve it.
     for (int i = 0; i < 3; ++i)
-        while (Column(i).Current() != kWindowSigns[static_cast<size_t>(i)])
+        for (int n = 0; n < 5 && Column(i).Current() != kWindowSigns[static_cast<size_t>(i)]; ++n)
             Tap(Window(i));
     run.Frames(2);
     ASSERT_TRUE(Box().Opened());

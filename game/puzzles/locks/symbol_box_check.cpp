@@ -20,10 +20,8 @@ void SymbolBoxCheck::Update() {
     if (_Opened || !Finish()) return;
     _Opened = true;
     AudioController::MakeSound(kSound);
-    if (MinisceneStarter* starter = Starter.Get()) {
-        starter->OnEnd = true;  // the box stays shut to taps
-        if (starter->IsActivated) starter->Use();
-    }
+    if (MinisceneStarter* starter = Starter.Get()) starter->OnEnd = true;  // shut to taps
+    Invoke("CloseBox", kCloseDelay);
     if (LockController* latch = Latch.Get()) latch->Move();
     if (vg::Animator* door = Door.Get()) {
         door->SetTrigger(kOpenTrigger);
@@ -32,12 +30,17 @@ void SymbolBoxCheck::Update() {
     if (vg::Collider2D* area = DoorArea.Get()) area->SetEnabled(true);
 }
 
+void SymbolBoxCheck::CloseBox() {
+    if (MinisceneStarter* starter = Starter.Get(); starter && starter->IsActivated) starter->Use();
+}
+
 VG_COMPONENT(SymbolBoxCheck, vg::Component) {
     t.Field("Columns", &SymbolBoxCheck::Columns);
     t.Field("Starter", &SymbolBoxCheck::Starter);
     t.Field("Latch", &SymbolBoxCheck::Latch);
     t.Field("Door", &SymbolBoxCheck::Door);
     t.Field("DoorArea", &SymbolBoxCheck::DoorArea);
+    t.Method("CloseBox", &SymbolBoxCheck::CloseBox);
 }
 
 }  // namespace veldgrim

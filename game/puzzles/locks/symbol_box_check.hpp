@@ -22,6 +22,8 @@ class SymbolBoxCheck : public vg::Component, public SymbolMechanism {
     static constexpr const char* kSound = "LockerSound";
     static constexpr const char* kDoorSound = "GateOpenSound";
     static constexpr const char* kOpenTrigger = "Open";
+    // The solved signs stay in view a moment, and the tap that solved it ends inside the close-up.
+    static constexpr float kCloseDelay = 0.5f;
 
     std::vector<vg::Ref<SymbolScript>> Columns;
     vg::Ref<MinisceneStarter> Starter;
@@ -34,6 +36,7 @@ class SymbolBoxCheck : public vg::Component, public SymbolMechanism {
     bool Opened() const { return _Opened; }
 
     void Update() override;
+    void CloseBox();
 
   private:
     bool _Opened = false;

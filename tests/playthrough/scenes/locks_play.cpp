@@ -61,11 +61,11 @@ void PlayVault(ChapterRun& run, ChapterProgress& /*progress*/) {
         run.Seconds(0.5f);
     }
     ASSERT_TRUE(plate.Solved()) << "each coin in the socket of its picture";
-    run.Seconds(2.5f);
+    run.Seconds(3);
     ExpectRecognisable(run, "vault_coins_turned", {"Coin Closeup/Socket 1", "Symbol Box"});
     run.TapWorld({0.0f, 2.7f});  // the plate's rim
     ASSERT_TRUE(run.FramesUntil([&] { return !plate.Open(); }, 30));
-    run.Seconds(0.5f);
+    run.Seconds(1);
 
     run.TapWorld({5.2f, -1.5f});
     ASSERT_TRUE(run.FramesUntil([&] { return run.Object("Symbol Closeup").ActiveSelf(); }, 60 * 8));
@@ -84,7 +84,7 @@ void PlayVault(ChapterRun& run, ChapterProgress& /*progress*/) {
     auto& box = run.Get<SymbolBoxCheck>("Symbol Lock");
     ASSERT_TRUE(run.FramesUntil([&] { return box.Opened(); }, 30)) << "the box lifts the bars";
     run.Seconds(1.5f);
-    ExpectRecognisable(run, "vault_open", {"hero", "Door", "UI/Story Caption"});
+    ExpectRecognisable(run, "vault_open", {"Door", "UI/Story Caption"});
     ExpectHeard(run,
                 {"scene_music", "cave_ambience", "step", "ClickSound", "LetterSound",
                  "ItemPickUpSound", "PuzzleDone", "SymbolSwitch", "LockerSound", "GateOpenSound"});

@@ -320,8 +320,9 @@ TEST_F(VaultLocksTest, WindowsCycleThroughFiveSignsUntilTheBoxIsSolved) {
             Tap(Window(i));
     run.Frames(2);
     ASSERT_TRUE(Box().Opened());
-    EXPECT_FALSE(run.Object("Symbol Closeup").ActiveSelf()) << "the close-up closes itself";
     EXPECT_TRUE(Playing("LockerSound"));
+    EXPECT_TRUE(WaitFor([&] { return !run.Object("Symbol Closeup").ActiveSelf(); }, 1))
+        << "the close-up closes itself";
     EXPECT_EQ(run.Get<vg::Animator>("Latch").GetInteger("Position"), 1);
     EXPECT_TRUE(run.Get<vg::Collider2D>("Door").Enabled());
     EXPECT_FALSE(run.Get<vg::Collider2D>("Symbol Box").Enabled()) << "the box stays shut";

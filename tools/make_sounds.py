@@ -131,6 +131,7 @@ RECIPES = {
     "ItemGrabSound": {"layers": [chirp(400, 900, 0.1, "triangle", 0.4)]},
     "ItemPickUpSound": {"layers": [chirp(600, 1800, 0.1, "triangle", 0.4),
                                    tone(1800, 0.2, "sine", 0.3, at=0.09)]},
+    "LetterSound": {"layers": [tone(1100, 0.04, "triangle", 0.3), noise(0.05, 0.7, 0.25, at=0.01)]},
     "LockerSound": {"layers": [tone(1200, 0.03, "square", 0.3), tone(800, 0.04, "square", 0.3, at=0.08),
                                noise(0.05, 0.6, 0.3, at=0.08)]},
     "MakeFlourSound": {"layers": [noise(0.8, 0.7, 0.35, attack=0.1),

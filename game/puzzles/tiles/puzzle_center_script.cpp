@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/render/camera.hpp"
+#include "game/puzzles/locks/coin_puzzle.hpp"
 
 namespace veldgrim {
 
@@ -13,9 +14,14 @@ void PuzzleCenterScript::LateUpdate() {
     GetTransform().SetPosition({centre.x + _Offset.x, centre.y + _Offset.y, z});
 }
 
+void PuzzleCenterScript::OnPointerUp() {
+    if (CoinPuzzle* puzzle = _CoinPuzzle.Get()) puzzle->Close();
+}
+
 VG_COMPONENT(PuzzleCenterScript, vg::Component) {
     t.Field("_MyCamera", &PuzzleCenterScript::_MyCamera);
     t.Field("_Offset", &PuzzleCenterScript::_Offset);
+    t.Field("_CoinPuzzle", &PuzzleCenterScript::_CoinPuzzle);
 }
 
 }  // namespace veldgrim

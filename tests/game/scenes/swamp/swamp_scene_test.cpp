@@ -28,10 +28,10 @@ using test::PuzzleWorld;
 constexpr int kSwamp = 1;
 const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/swamp.json",
                                              "scenes/placeholder.json"};
-const glm::vec2 kThrower{-5.5f, -2.8f};
-const glm::vec2 kSwarm{3.4f, -2.5f};
-const glm::vec2 kPierEnd{-1.0f, -1.9f};
-const glm::vec2 kSignpost{6.4f, -3.3f};
+const glm::vec2 kThrower{-5.5f, -1.8f};
+const glm::vec2 kSwarm{3.4f, -1.5f};
+const glm::vec2 kPierEnd{-1.0f, -0.9f};
+const glm::vec2 kSignpost{6.4f, -2.3f};
 const std::vector<std::string> kBugs = {"Bug 1", "Bug 2", "Bug 3", "Bug 4"};
 
 class SwampTest : public ::testing::Test {
@@ -111,7 +111,7 @@ TEST_F(SwampTest, TheMedusaWalksTheHeroBackOffThePier) {
         << "her sting is heard";
     ASSERT_TRUE(WaitFor([&] { return Hero().Stopped(); }, 8));
     const glm::vec3 at = Hero().GetTransform().Position();
-    EXPECT_LT(at.y, -3.9f) << "back on the shore, not at the pier's end";
+    EXPECT_LT(at.y, -2.9f) << "back on the shore, not at the pier's end";
     EXPECT_NEAR(at.x, -2.0f, 0.1f) << "at the west safe point, the nearer one";
 }
 

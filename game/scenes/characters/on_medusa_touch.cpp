@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "game/audio/audio_controller.hpp"
 #include "game/scenes/characters/character_walk.hpp"
 #include "game/scenes/characters/hero_recognition.hpp"
 #include "game/walking/hero/player_character.hpp"
@@ -21,6 +22,7 @@ void OnMedusaTouch::OnTriggerEnter2D(vg::Collider2D& other) {
                             PlaneDistance(at, one->GetTransform().Position())))
         nearer = two;
     mover->GoToPosition(nearer->GetTransform().Position(), nullptr, Facing::Free, "", false);
+    AudioController::MakeSound(kSound);
 }
 
 VG_COMPONENT(OnMedusaTouch, vg::Component) {

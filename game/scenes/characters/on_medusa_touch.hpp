@@ -8,6 +8,9 @@ namespace veldgrim {
 
 class OnMedusaTouch : public vg::Component {
   public:
+    // Heard as the hero is pushed back, so the player knows the medusa did it.
+    static constexpr const char* kSound = "MedusaSound";
+
     vg::Ref<vg::SceneObject> SafePoint1;
     vg::Ref<vg::SceneObject> SafePoint2;
 

@@ -93,7 +93,7 @@ TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
 // The destroyer aims the thrower at every bug at once and uses it up; a shot bug falls to its
 // floor.
 TEST_F(CreatureReactionsTest, TheBugsAreAimedAtTogetherAndFallWhenShot) {
-    auto& shooter = run.Get<ShootBugsScript>("Bug Shooter");
+    auto& shooter = *run.World().FindObjectOfType<ShootBugsScript>();  // on the hero
     EXPECT_FALSE(run.Get<BugScript>("Bug Right").IsActive()) << "not in position";
     HoldOut("CloudThrower");
     EXPECT_TRUE(run.Get<BugScript>("Bug Left").IsActive());

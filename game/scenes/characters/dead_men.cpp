@@ -5,6 +5,7 @@
 #include "engine/physics2d/collider2d.hpp"
 #include "game/interaction/inventory_access.hpp"
 #include "game/scenes/characters/named_triggers.hpp"
+#include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 
 namespace veldgrim {
 
@@ -19,6 +20,8 @@ void DeadMan::Use() {
 
 void DeadMan1::Use() {
     UsableItem::Use();
+    // The stroke's animation event lets him fall.
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage()) usage->ItemToUse.Reset(&Object());
     FireHeroTrigger("Cut");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "game/interaction/inventory_access.hpp"
 #include "game/scenes/characters/named_triggers.hpp"
 #include "game/walking/hero/chlopek_use_item_with_animation.hpp"
@@ -13,9 +14,18 @@ bool RatScript::IsActive() const { return InventoryAccess::HasItem(GetWorld(), k
 
 void RatScript::Use() {
     UsableItem::Use();
+    // The thrust's animation event sets the rat's own animation going.
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage()) usage->ItemToUse.Reset(&Object());
     FireHeroTrigger("ImpaleRat");
     if (veldgrim::PlayerHasRat* caught = PlayerHasRat.Get()) caught->RatCaught = true;
     InventoryAccess::RemoveItem(GetWorld(), kBroom);
+}
+
+// Without this the hero would stand forever, and the cat would take the same rat again.
+void PlayerHasRat::CatHasRat() {
+    RatCaught = false;
+    if (PathMover* mover = HeroMover()) mover->DisableInput = false;
+    if (auto* area = GetComponent<vg::Collider2D>()) area->SetEnabled(false);
 }
 
 void RatScript::RatHasDied() { FireOnNamed(GetWorld(), "Cat", "RatImpaled"); }
@@ -41,6 +51,7 @@ VG_COMPONENT(PlayerHasRat, UsableItem) {
     t.Field("AnimType", &PlayerHasRat::AnimType);
     t.Field("RatCaught", &PlayerHasRat::RatCaught);
     t.Method("Use", &PlayerHasRat::Use);
+    t.Method("CatHasRat", &PlayerHasRat::CatHasRat);
 }
 
 }  // namespace veldgrim

@@ -32,6 +32,8 @@ class PlayerHasRat : public UsableItem {
 
     bool IsActive() const override { return RatCaught; }
     void Use() override;
+    // Animation event of the cat once it holds the rat: the hero acts again, the cat is done.
+    void CatHasRat();
 };
 
 }  // namespace veldgrim

@@ -31,7 +31,8 @@ void PlayAviary(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Drag(IconOf(run, kFish), run.ScreenOf({1.6f, 1.9f}), 0.3f);
     ASSERT_TRUE(run.FramesUntil([&] { return way.IsActive; }, 60 * 10)) << "the red head fed";
     run.Seconds(1.5f);
-    ExpectHeard(run, {"scene_music", "forest_ambience", "step", "ItemPickUpSound"});
+    ExpectHeard(run,
+                {"scene_music", "forest_ambience", "step", "ItemPickUpSound", "BirdGulpSound"});
     run.TapWorld({7.8f, -1.0f});
     ASSERT_TRUE(run.WaitForSceneAfter(kAviary, 30)) << "on past the bird";
 }

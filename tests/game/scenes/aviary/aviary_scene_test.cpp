@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.hpp"
 #include "engine/physics2d/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/flow/finish_script.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
@@ -80,6 +82,12 @@ TEST_F(AviaryTest, TheBlueHeadFedAimsTheBodyAtItButLeavesThePathShut) {
     Feed(kBlueHead, 1);
     EXPECT_FALSE(PathOpen()) << "the blue head is not the last";
     EXPECT_EQ(run.Get<ClickBirdScript>("Bird").CurrentHead.Get(), &run.Get<BirdFeed>("Blue Head"));
+    // Both heads close their beaks and rest, with a gulp.
+    for (const char* head : {"Blue Head", "Red Head"}) {
+        EXPECT_EQ(run.Get<vg::Animator>(head).GetInteger("AnimNumber"), BirdFeedHead::kRestPose);
+        EXPECT_TRUE(run.Get<vg::Animator>(head).GetCurrentState().IsName("Fed")) << head;
+    }
+    EXPECT_EQ(run.Get<vg::SpriteRenderer>("Blue Head/Face").Sprite->Name(), "aviary/BlueHeadFed");
     // A tap on the body now feeds the head it was told about.
     Feed(kBirdBody, 0);
     EXPECT_FALSE(PathOpen());

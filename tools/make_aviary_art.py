@@ -5,7 +5,8 @@
 
 Sprites go to data/sprites/aviary/ (PNG plus the sprite JSON), sounds to data/audio/. The great
 bird squats on the cliff path with two long necks: a blue head on the left and a red one, its last
-head, on the right; fed, a head closes its beak and the red one lifts its neck off the path. The
+head, on the right; fed, a head closes its beak. Tickled at its tail, the bird
+spits at the rat by the basket, which runs off. The
 fish lies in a wicker basket. Drawn art replaces any file by name.
 """
 import sys
@@ -69,6 +70,31 @@ def basket():
     return image
 
 
+def rat(running):
+    image, d = canvas(40, 20)
+    lift = 3 if running else 0
+    d.ellipse([4, 4 - lift, 30, 18 - lift], fill=(110, 100, 95, 255), outline=OUTLINE)
+    d.ellipse([24, 2 - lift, 38, 14 - lift], fill=(110, 100, 95, 255), outline=OUTLINE)
+    d.point([(33, 6 - lift)], fill=WHITE)
+    d.line([(4, 12 - lift), (0, 4 if running else 18)], fill=(200, 140, 140, 255), width=2)  # tail
+    return image
+
+
+def spit():
+    image, d = canvas(16, 12)
+    d.ellipse([1, 1, 14, 10], fill=(200, 230, 160, 230), outline=OUTLINE)
+    return image
+
+
+def perch():
+    # The bird's tail over a dead branch: a tap tickles it.
+    image, d = canvas(64, 40)
+    d.line([(0, 36), (63, 24)], fill=WOOD, width=6)
+    for i, c in enumerate((FEATHERS, FEATHERS_DARK, FEATHERS)):
+        d.polygon([(4 + i * 8, 4), (30 + i * 10, 28), (18 + i * 8, 30)], fill=c, outline=OUTLINE)
+    return image
+
+
 def backdrop():
     # 22 units wide, from x = -11 to 11: sky over a cliff edge, the path along its top.
     image, d = canvas(704, 320)
@@ -95,6 +121,10 @@ def write_sprites():
         save(a, f"{name}Neck", neck(colour), [0.5, 0])
     save(a, "Fishmeat", fishmeat(), [0.5, 0.5])
     save(a, "Basket", basket(), [0.5, 0])
+    save(a, "Rat", rat(False), [0.5, 0])
+    save(a, "RatRunning", rat(True), [0.5, 0])
+    save(a, "Spit", spit(), [0.5, 0.5])
+    save(a, "Perch", perch(), [0.5, 0.5])
     save(a, "Backdrop", backdrop(), [0.5, 0.5])
 
 

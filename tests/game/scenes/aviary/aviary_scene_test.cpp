@@ -25,6 +25,7 @@ const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/
 constexpr const char* kFish = "Fishmeat";
 const glm::vec2 kFishLeft{-6.55f, -1.65f}, kFishRight{-5.85f, -1.65f};
 const glm::vec2 kBlueHead{-0.5f, 1.9f}, kRedHead{1.6f, 1.9f}, kBirdBody{0.5f, -1.5f};
+const glm::vec2 kPerch{3.6f, -1.9f};
 const glm::vec2 kWayOn{7.8f, -1.0f};
 
 class AviaryTest : public ::testing::Test {
@@ -75,6 +76,18 @@ TEST_F(AviaryTest, WithoutFishNoHeadTakesTheHeroAndThePathStaysShut) {
     EXPECT_FALSE(run.Get<FinishScript>("Way On").Finished);
     TakeBothFish();
     EXPECT_EQ(Fish(), 2) << "the fish stays unused until it is held out";
+}
+
+// Tickled at its tail the bird rears, its spit flies down by the basket and the rat runs off.
+TEST_F(AviaryTest, TheTickledBirdSpitsAndTheRatRunsOff) {
+    const float ratX = run.Object("Rat").GetTransform().Position().x;
+    run.TapWorld(kPerch);
+    ASSERT_TRUE(
+        WaitFor([&] { return run.Get<vg::Animator>("Rat").GetCurrentState().IsName("Run"); }, 10));
+    EXPECT_TRUE(run.Get<vg::Animator>("Spit").GetCurrentState().IsName("Splat"));
+    WaitFor([] { return false; }, 2);
+    EXPECT_LT(run.Object("Rat").GetTransform().Position().x, ratX - 5) << "off the path";
+    EXPECT_FALSE(PathOpen()) << "the bird still sits on the path";
 }
 
 TEST_F(AviaryTest, TheBlueHeadFedAimsTheBodyAtItButLeavesThePathShut) {

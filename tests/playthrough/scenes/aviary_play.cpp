@@ -17,7 +17,7 @@ void PlayAviary(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "aviary",
                        {"hero", "Bird", "Blue Head/Face", "Red Head/Face", "Basket", "Fishmeat",
-                        "UI/Story Caption"});
+                        "Perch", "Rat", "UI/Story Caption"});
     // The bird's tail over the branch: tickled, it spits at the rat by the basket.
     run.TapWorld({3.6f, -1.9f});
     ASSERT_TRUE(run.FramesUntil([&] { return run.Object("Rat").GetTransform().Position().x < -10; },
@@ -32,6 +32,7 @@ void PlayAviary(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return Items(run).GetItemsQuantity(kFish) == 1; }, 60 * 10))
         << "the blue head fed";
     run.Seconds(1.5f);
+    ExpectRecognisable(run, "aviary_blue_fed", {"Blue Head/Face", "Spit"});
     auto& way = run.Get<Edge>("Edge5");
     EXPECT_FALSE(way.IsActive) << "the bird still sits on the path";
     run.Drag(IconOf(run, kFish), run.ScreenOf({1.6f, 1.9f}), 0.3f);

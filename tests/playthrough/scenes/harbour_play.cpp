@@ -17,11 +17,12 @@ void PlayHarbour(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "harbour",
                        {"hero", "Captain", "Lady Spot/Lady", "Shackle", "Fare Crate", "Coins",
-                        "Witch Contraption", "Tentacle", "Stairs", "UI/Story Caption"});
+                        "Witch Contraption", "Tentacle", "Stairs", "Gull", "UI/Story Caption"});
     ASSERT_TRUE(Take(run, {1.3f, 0.5f}, "CoinFennick")) << "the coins on the post";
     ASSERT_TRUE(Take(run, {-6.4f, -1.0f}, "SwordHandle")) << "the captain hands over the hilt";
     run.Seconds(1);
-    ExpectRecognisable(run, "harbour_risen", {"Witch Contraption", "Broom", "Fox Spot/Fennick"});
+    ExpectRecognisable(run, "harbour_risen",
+                       {"Witch Contraption", "Witch Contraption/Broom", "Fox Spot/Fennick"});
 
     run.Drag(IconOf(run, "SwordHandle"), run.ScreenOf({-1.05f, -1.05f}), 0.3f);
     auto& shackle = run.Get<HarbourShackle>("Shackle");

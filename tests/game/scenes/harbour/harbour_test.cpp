@@ -93,7 +93,8 @@ TEST_F(HarbourTest, TheCrateWaitsForTheFreedLadyAndBothCoins) {
 
 TEST_F(HarbourTest, TheQuaysCreaturesStartOnTheirOwn) {
     run.Seconds(3);
-    EXPECT_TRUE(run.Get<vg::Collider2D>("Broom").Enabled()) << "the contraption rose";
+    EXPECT_TRUE(run.Get<vg::Collider2D>("Witch Contraption/Broom").Enabled())
+        << "the contraption rose";
     EXPECT_EQ(run.Get<vg::Animator>("Witch Contraption/Rat Spot/Rat").GetCurrentState().name,
               "Attack");
     EXPECT_EQ(run.Get<vg::Animator>("Fox Spot/Fennick").GetCurrentState().name, "Sit");

@@ -117,8 +117,7 @@ void BM_LogicFrameWithAnimatedClickables(benchmark::State& state) {
     for (auto _ : state)
         world.Step(kFrame);
     state.counters["clickables"] = static_cast<double>(n);
-    state.counters["contacts"] =
-        static_cast<double>(vg::PhysicsWorld2D::Of(world).ContactCount());
+    state.counters["contacts"] = static_cast<double>(vg::PhysicsWorld2D::Of(world).ContactCount());
 }
 BENCHMARK(BM_LogicFrameWithAnimatedClickables)
     ->Arg(0)

@@ -88,8 +88,9 @@ TEST(ReadablePuzzles, TheRiversPiecesDifferAndEachSlotIsItsPiecesShape) {
     const test::ScratchDir dir("river-pieces");
     test::ChapterRun run(dir / "save");
     ASSERT_EQ(test::LoadNow(run, kRiver), "");
-    const std::vector<std::string> drifting = {"Red Plank", "Yellow Round Board", "Purple Wedge",
-                                               "Blue Arrow Board", "Log", "Bottle", "Chest"};
+    const std::vector<std::string> drifting = {
+        "Red Plank", "Yellow Round Board", "Purple Wedge", "Blue Arrow Board", "Log", "Bottle",
+        "Chest"};
     std::vector<Look> looks;
     for (const std::string& name : drifting)
         looks.push_back(LookOf(run.Get<vg::SpriteRenderer>(name)));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,12 +55,24 @@ std::string HoverNameAt(ChapterRun& run, const std::string& path) {
 std::vector<Seen> OnScreen(ChapterRun& run) {
     std::vector<Seen> seen;
     const auto dump = vg::app::DumpState(run.World(), {});
+    // The interactive objects' names, looked up once each; a drawn part shows its owner's.
+    std::map<std::string, std::string> names;
+    for (const auto& object : dump["objects"])
+        for (const auto& component : object["components"])
+            if (component["type"] == "ClickableItem")
+                names[object["path"]] = HoverNameAt(run, object["path"]);
     for (const auto& object : dump["objects"]) {
         const auto& box = object["screen"];
         if (box.is_null()) continue;
         const std::string path = object["path"];
-        seen.push_back({path, object["name"], HoverNameAt(run, path), box[0], box[1], box[2],
-                        box[3], object["components"]});
+        std::string hover;
+        for (std::string owner = path; !owner.empty() && hover.empty();) {
+            if (auto it = names.find(owner); it != names.end()) hover = it->second;
+            const size_t slash = owner.rfind('/');
+            owner = slash == std::string::npos ? "" : owner.substr(0, slash);
+        }
+        seen.push_back(
+            {path, object["name"], hover, box[0], box[1], box[2], box[3], object["components"]});
     }
     return seen;
 }
@@ -91,8 +104,11 @@ std::optional<glm::vec2> PointAt(ChapterRun& run, const std::string& words, bool
     if (!localization || !label) return std::nullopt;
     std::vector<std::pair<glm::vec2, std::string>> shown;
     for (const Seen& s : OnScreen(run)) {
+        // The interface's own widgets name nothing in the scene.
+        if (s.path.rfind("UI", 0) == 0 || s.path.find("SceneSingleton") != std::string::npos)
+            continue;
         run.World().GetInput().PointerMove(s.Centre());
-        run.Frames(2);
+        run.Frames(1);
         if (label->Showing())
             shown.push_back({s.Centre(), Lower(localization->Translate(label->ShownKey()))});
     }
@@ -218,7 +234,19 @@ void River(ChapterRun& run) {
     EXPECT_EQ(run.ActiveIndex(), 6) << "the raft reached the next scene";
 }
 
+// The river is watched through a full state dump every few frames for minutes of game time: under
+// AddressSanitizer that alone takes a quarter of an hour. The scenes themselves run under the
+// sanitizers in the chapter playthrough; this run checks what the screen tells, in the plain build.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELDGRIM_UNDER_ASAN 1
+#endif
+#endif
+
 TEST(NewcomerRun, TheWalkingDemoTheCrateRoomAndTheRiverFromWhatTheScreenShows) {
+#ifdef VELDGRIM_UNDER_ASAN
+    GTEST_SKIP() << "too slow under AddressSanitizer; run in the plain build";
+#endif
     const test::ScratchDir dir("newcomer");
     ChapterRun run(dir / "save");
     ASSERT_EQ(test::LoadNow(run, 1), "");

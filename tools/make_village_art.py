@@ -19,6 +19,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_sounds  # noqa: E402
+from sprite_files import canvas, save_sprite  # noqa: E402
 from make_sounds import chirp  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -37,14 +38,7 @@ WHITE, ROOF, ROOF_DARK = (245, 240, 230, 255), (170, 60, 45, 255), (110, 35, 25,
 
 
 def save(name, image, pivot):
-    OUT.mkdir(parents=True, exist_ok=True)
-    image.save(OUT / f"{name}.png")
-    (OUT / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
-
-
-def canvas(w, h):
-    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    return image, ImageDraw.Draw(image)
+    save_sprite(OUT, PPU, name, image, pivot)
 
 
 def backdrop():

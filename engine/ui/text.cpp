@@ -1,5 +1,6 @@
 #include "engine/ui/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.hpp"
@@ -50,24 +51,30 @@ Text::Key Text::CurrentKey() const {
 
 std::shared_ptr<Surface> Text::Picture() const {
     Key key = CurrentKey();
-    if (hasCache_ && key == cachedKey_) return cached_;
+    for (size_t i = 0; i < cache_.size(); ++i) {
+        if (cache_[i].key != key) continue;
+        std::rotate(cache_.begin(), cache_.begin() + static_cast<std::ptrdiff_t>(i),
+                    cache_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return cache_.front().picture;
+    }
     TextLayoutOptions options;
     options.fontFile = key.font;
     options.pixelScale = key.scale;
     options.wrapWidth = key.wrapWidth;
     options.alignX = key.alignX;
     options.lineSpacing = key.lineSpacing;
-    cached_ = RenderTextRuns(FontLibrary::Of(GetWorld()), Runs(), options);
-    cachedKey_ = std::move(key);
-    hasCache_ = true;
-    return cached_;
+    std::shared_ptr<Surface> picture = RenderTextRuns(FontLibrary::Of(GetWorld()), Runs(), options);
+    if (cache_.size() == kKeptPictures) cache_.pop_back();
+    cache_.insert(cache_.begin(), CachedPicture{std::move(key), picture});
+    return picture;
 }
 
 void Text::Paint(DrawList& list, const glm::vec4& tint) const {
     std::shared_ptr<Surface> picture = Picture();
     if (!picture || picture->Empty()) return;
     RectGeometry g = GeometryOf(Object());
-    float scale = cachedKey_.scale > 0 ? cachedKey_.scale : 1.0f;
+    const float pixelScale = PixelScale();
+    const float scale = pixelScale > 0 ? pixelScale : 1.0f;
     glm::vec2 size = glm::vec2(picture->Size()) / scale;
     glm::vec2 align = AlignFraction(Alignment);
     glm::vec2 min;

@@ -28,8 +28,8 @@ class Text : public Graphic {
     void SetContent(std::string content) { Content = std::move(content); }
     // The runs Content is drawn as.
     std::vector<TextRun> Runs() const;
-    // The picture of the text at its canvas's scale (rendered again only when something that
-    // shapes it changed); nullptr when its font is missing.
+    // The picture of the text at its canvas's scale; nullptr when its font is missing. The last
+    // few pictures are kept, so switching between screen shapes or sizes renders nothing again.
     std::shared_ptr<Surface> Picture() const;
 
     void Paint(DrawList& list, const glm::vec4& tint) const override;
@@ -46,9 +46,13 @@ class Text : public Graphic {
     Key CurrentKey() const;
     float PixelScale() const;
 
-    mutable Key cachedKey_;
-    mutable std::shared_ptr<Surface> cached_;
-    mutable bool hasCache_ = false;
+    struct CachedPicture {
+        Key key;
+        std::shared_ptr<Surface> picture;
+    };
+    static constexpr size_t kKeptPictures = 4;
+    // Most recently used first.
+    mutable std::vector<CachedPicture> cache_;
 };
 
 }  // namespace vg

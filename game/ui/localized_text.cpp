@@ -22,11 +22,15 @@ namespace {
 // run onto the button's frame.
 constexpr float kUsableWidth = 0.9f;
 
-// The widget's box in pixels, at its canvas's scale.
-glm::vec2 PixelBox(const vg::Text& text) {
+float CanvasScale(const vg::Text& text) {
     const vg::RectTransform* rect = text.Rect();
     const vg::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-    return vg::GeometryOf(text.Object()).Size() * (canvas ? canvas->Scale() : 1.0f);
+    return canvas ? canvas->Scale() : 1.0f;
+}
+
+// The widget's box in pixels, at its canvas's scale.
+glm::vec2 PixelBox(const vg::Text& text) {
+    return vg::GeometryOf(text.Object()).Size() * CanvasScale(text);
 }
 
 // Whether the drawn text stays inside the usable part of the widget's box.
@@ -94,9 +98,20 @@ void LocalizedText::FitToBox(vg::Text& text) {
     const int smallest =
         std::max(1, static_cast<int>(std::floor(static_cast<float>(_AuthoredSize) *
                                                 std::clamp(MinimumScale, 0.0f, 1.0f))));
+    const float scale = CanvasScale(text);
+    for (const Fit& fit : _Fits) {
+        if (fit.box == _FittedBox && fit.scale == scale && fit.smallest == smallest &&
+            fit.content == text.Content && fit.font == text.Font) {
+            text.FontSize = fit.size;
+            return;
+        }
+    }
     text.FontSize = _AuthoredSize;
     while (text.FontSize > smallest && !FitsItsBox(text))
         --text.FontSize;
+    constexpr size_t kKeptFits = 4;
+    if (_Fits.size() == kKeptFits) _Fits.erase(_Fits.begin());
+    _Fits.push_back(Fit{_FittedBox, scale, text.Content, text.Font, smallest, text.FontSize});
 }
 
 }  // namespace veldgrim

@@ -4,6 +4,7 @@
 // "LanguageFonts" table) unless a font switch of its own sits on the widget, and shrinks its
 // authored size, as far as MinimumScale, until the translation fits inside its box.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,6 +44,14 @@ class LocalizedText : public vg::Component {
     std::string _AuthoredFont;
     int _AuthoredSize = 0;
     glm::vec2 _FittedBox{0.0f};
+    // The sizes found for the last few boxes: alternating screen shapes fit nothing twice.
+    struct Fit {
+        glm::vec2 box;
+        float scale;
+        std::string content, font;
+        int smallest, size;
+    };
+    std::vector<Fit> _Fits;
 };
 
 // `text` with every "{index}" replaced by the number.

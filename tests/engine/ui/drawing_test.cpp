@@ -160,6 +160,28 @@ TEST(WidgetText, WrapsToTheRectangleAndGrowsWithSizeMarkup) {
     EXPECT_GT(text.Picture()->Width(), 100) << "markup shown as typed";
 }
 
+TEST(WidgetText, ABoxSeenBeforeGetsItsOwnPictureBackAndAnyOtherChangeRendersAnew) {
+    UiWorld ui({800, 600});
+    SceneObject& canvas = ui.AddCanvas("Canvas");
+    Text& text = AddText(ui, canvas, "Caption", {{0, 0}, {600, 100}},
+                         "the quick brown fox jumps over the lazy dog", 20);
+    const auto wide = text.Picture();
+    text.Rect()->SizeDelta.x = 120;
+    const auto narrow = text.Picture();
+    for (int shape = 0; shape < 3; ++shape) {
+        text.Rect()->SizeDelta.x = 600;
+        EXPECT_EQ(text.Picture(), wide);
+        text.Rect()->SizeDelta.x = 120;
+        EXPECT_EQ(text.Picture(), narrow);
+    }
+    text.Content = "the quick brown fox";
+    EXPECT_NE(text.Picture(), narrow);
+    EXPECT_LT(text.Picture()->Height(), narrow->Height());
+    text.FontSize = 10;
+    text.Content = "the quick brown fox jumps over the lazy dog";
+    EXPECT_LT(text.Picture()->Height(), narrow->Height()) << "the kept 20-point picture served";
+}
+
 TEST(WidgetText, GlyphsFollowTheCanvasScale) {
     UiWorld ui({1600, 1200});
     SceneObject& canvasObject = ui.AddCanvas("Canvas");

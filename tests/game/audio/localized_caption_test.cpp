@@ -46,6 +46,31 @@ TEST(LocalizedCaption, TakesTheScriptsFontAndShrinksNoFurtherThanItsFloor) {
     EXPECT_EQ(caption.FontSize, 30);
 }
 
+// Fits are remembered per box: going back to a box must give that box's size, not the last one.
+TEST(LocalizedCaption, EachBoxKeepsItsOwnFitWhenTheScreenSwitchesBackAndForth) {
+    test::AudioWorld game;
+    vg::Localization& localization = *game.World().Service<vg::Localization>();
+    ASSERT_TRUE(localization.SetLanguage("Russian"));
+    game.Load("captions_scene.json");
+    game.Frames(1);
+    vg::Text& caption = game.Get<vg::Text>("Canvas/Caption");
+    vg::RectTransform& box = *caption.Rect();
+    const int narrowSize = caption.FontSize;
+    ASSERT_LT(narrowSize, 30);
+    const float narrowWidth = box.SizeDelta.x;
+    for (int round = 0; round < 2; ++round) {
+        box.SizeDelta.x = 600;
+        game.Frames(1);
+        EXPECT_EQ(caption.FontSize, 30) << "round " << round;
+        box.SizeDelta.x = narrowWidth;
+        game.Frames(1);
+        EXPECT_EQ(caption.FontSize, narrowSize) << "round " << round;
+    }
+    ASSERT_TRUE(localization.SetLanguage("Chinese"));
+    game.Frames(1);
+    EXPECT_EQ(caption.FontSize, 18) << "another text in the same box fits anew";
+}
+
 TEST(LocalizedCaption, AWidgetWithItsOwnFontSwitchKeepsItsSize) {
     test::AudioWorld game;
     ASSERT_TRUE(game.World().Service<vg::Localization>()->SetLanguage("Chinese"));

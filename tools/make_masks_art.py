@@ -47,8 +47,8 @@ def backdrop(folder, name, top, bottom, floor, window=False):
         for x in range(-80 + off, w, 80):
             draw.rectangle([x, row, x + 78, row + 34], outline=(0, 0, 0, 60), width=2)
     if window:
-        draw.ellipse([300, 40, 404, 144], fill=(20, 22, 52, 255), outline=INK, width=4)
-        for sx, sy in [(330, 70), (372, 62), (352, 104), (318, 118), (386, 122)]:
+        draw.ellipse([300, 96, 404, 200], fill=(20, 22, 52, 255), outline=INK, width=4)
+        for sx, sy in [(330, 126), (372, 118), (352, 160), (318, 174), (386, 178)]:
             draw.ellipse([sx - 3, sy - 3, sx + 3, sy + 3], fill=(240, 236, 200, 255))
     draw.rectangle([0, 288, w, h], fill=floor)
     draw.line([(0, 288), (w, 288)], fill=INK, width=4)

@@ -32,8 +32,8 @@ TEST(MaskGravePlayTest, TheGraveIsWonByTapsFromItsStartToTheNextScene) {
 
     // Each stone mask to the slab carved with its face.
     for (const auto& [stone, slab] :
-         std::vector<std::pair<glm::vec2, glm::vec2>>{{{-7.6f, 0.7f}, {0.0f, 1.0f}},
-                                                      {{-5.2f, 0.7f}, {2.2f, 1.0f}},
+         std::vector<std::pair<glm::vec2, glm::vec2>>{{{-6.4f, 0.7f}, {0.0f, 1.0f}},
+                                                      {{-4.6f, 0.7f}, {2.2f, 1.0f}},
                                                       {{4.4f, 0.7f}, {-2.2f, 1.0f}}}) {
         run.TapWorld(stone);
         ASSERT_TRUE(run.StepUntil([&] { return hero.HeldItem.Get() != nullptr; }, 900));

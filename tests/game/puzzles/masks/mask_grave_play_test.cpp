@@ -1,5 +1,6 @@
 // The grave of masks played as a player would, by taps alone, from its start to the next scene:
-// the stone masks carried onto their slabs, the clue read, the wall's three faces pressed.
+// the stone masks carried onto their slabs (the first one onto a wrong slab and then corrected,
+// which still opens the grave but without Stonemason), the clue read, the wall's faces pressed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,17 +25,18 @@ bool Unlocked(Achievement achievement) {
         static_cast<size_t>(achievement));
 }
 
-TEST(MaskGravePlayTest, TheGraveIsWonByTapsFromItsStartToTheNextScene) {
+TEST(MaskGravePlayTest, TheGraveIsWonByTapsFromItsStartToTheNextSceneEvenAfterAWrongSlab) {
     test::PuzzleWorld run;
     run.Load(test::GameScene("mask_grave.json"), kSceneList, 1);
     run.Frames(2);
     PathMover& hero = run.Get<PathMover>("Player");
 
-    // Each stone mask to the slab carved with its face.
-    for (const auto& [stone, slab] :
-         std::vector<std::pair<glm::vec2, glm::vec2>>{{{-6.4f, 0.7f}, {0.0f, 1.0f}},
-                                                      {{-4.6f, 0.7f}, {2.2f, 1.0f}},
-                                                      {{4.4f, 0.7f}, {-2.2f, 1.0f}}}) {
+    // The sun mask onto the moon's slab, then taken up again; then each to the slab of its face.
+    const std::vector<std::pair<glm::vec2, glm::vec2>> carries = {{{-6.4f, 0.7f}, {-2.2f, 1.0f}},
+                                                                  {{-2.2f, 0.7f}, {0.0f, 1.0f}},
+                                                                  {{-4.6f, 0.7f}, {2.2f, 1.0f}},
+                                                                  {{4.4f, 0.7f}, {-2.2f, 1.0f}}};
+    for (const auto& [stone, slab] : carries) {
         run.TapWorld(stone);
         ASSERT_TRUE(run.StepUntil([&] { return hero.HeldItem.Get() != nullptr; }, 900));
         run.Seconds(1);
@@ -44,8 +46,8 @@ TEST(MaskGravePlayTest, TheGraveIsWonByTapsFromItsStartToTheNextScene) {
     }
     auto& grave = run.Get<SlotChecker>("Grave");
     ASSERT_TRUE(run.StepUntil([&] { return grave.Checked(); }, 60));
-    EXPECT_TRUE(Unlocked(Achievement::Stonemason));
-    ASSERT_NE(run.Find("Clue"), nullptr);
+    EXPECT_FALSE(Unlocked(Achievement::Stonemason)) << "a mask once lay on a wrong slab";
+    EXPECT_TRUE(run.Object("Clue").ActiveInHierarchy()) << "the grave shows its clue";
 
     auto& wall = run.Get<MiniSceneController>("MiniScene");
     run.TapWorld({5.6f, 3.6f});

@@ -13,21 +13,25 @@
 namespace veldgrim {
 namespace {
 
-const std::vector<std::string> kSceneList = {"scenes/placeholder.json",
-                                             "scenes/vision_chamber.json",
-                                             "scenes/placeholder.json"};
+const std::vector<std::string> kSceneList = {
+    "scenes/placeholder.json", "scenes/vision_chamber.json", "scenes/placeholder.json"};
 
 TEST(VisionChamberPlayTest, TheBallShowsTheVisionAndTheSceneLeadsOn) {
     test::PuzzleWorld run;
     run.Load(test::GameScene("vision_chamber.json"), kSceneList, 1);
     run.Frames(2);
     run.TapWorld({-0.5f, 1.0f});
-    ASSERT_TRUE(run.StepUntil([&] { return run.Find("UI/Vision") != nullptr; }, 900));
-    auto& vision = run.Get<VisionScript>("UI/Vision");
-    for (int i = 0; i < 40; ++i) {
-        run.Seconds(0.25f);
-        std::printf("%d a=%.2f second=%d opaque=%d\n", i, vision.Alpha(), vision.SecondGo(), vision.Opaque());
-    }
+    vg::SceneObject& veil = run.Object("Vision");
+    ASSERT_TRUE(run.StepUntil([&] { return veil.ActiveInHierarchy(); }, 900));
+    auto& vision = run.Get<VisionScript>("Vision");
+    ASSERT_TRUE(run.StepUntil([&] { return vision.Opaque() && vision.Alpha() == 0; }, 300));
+    // The vision shows a moment; a tap lets the veil come back at once.
+    run.Seconds(1);
+    run.TapWorld({0, 3});
+    ASSERT_TRUE(run.StepUntil([&] { return vision.SecondGo(); }, 5));
+    ASSERT_TRUE(run.StepUntil([&] { return !veil.ActiveInHierarchy(); }, 600));
+    EXPECT_TRUE(GameController::Instance()->GetGameState().GetUserProgress().Achievements.at(
+        static_cast<size_t>(Achievement::Magic)));
     ASSERT_TRUE(run.StepUntil([&] { return run.World().Scenes().ActiveSceneIndex() == 2; }, 900));
 }
 

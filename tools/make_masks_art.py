@@ -48,7 +48,7 @@ def backdrop(folder, name, top, bottom, floor, window=False):
             draw.rectangle([x, row, x + 78, row + 34], outline=(0, 0, 0, 60), width=2)
     if window:
         draw.ellipse([300, 96, 404, 200], fill=(20, 22, 52, 255), outline=INK, width=4)
-        for sx, sy in [(330, 126), (372, 118), (352, 160), (318, 174), (386, 178)]:
+        for sx, sy in [(322, 126), (330, 178), (352, 186), (318, 150), (388, 170)]:
             draw.ellipse([sx - 3, sy - 3, sx + 3, sy + 3], fill=(240, 236, 200, 255))
     draw.rectangle([0, 288, w, h], fill=floor)
     draw.line([(0, 288), (w, 288)], fill=INK, width=4)
@@ -269,6 +269,19 @@ def vision_art():
         draw.line([(128, 128), (128 + 124 * math.cos(a), 128 + 124 * math.sin(a))], fill=(255, 250, 220, 200), width=8)
     draw.ellipse([88, 88, 168, 168], fill=(255, 255, 240, 255))
     save_sprite(VISION, PPU, "Burst", image, CENTRE)
+    # The moon in the window, calm and smiling (a tap on it).
+    for name, happy in (("Moon", False), ("MoonHappy", True)):
+        image, draw = canvas(64, 64)
+        draw.ellipse([4, 4, 59, 59], fill=(244, 236, 190, 255), outline=INK, width=3)
+        if happy:
+            draw.arc([18, 16, 28, 28], 200, 340, fill=INK, width=3)
+            draw.arc([36, 16, 46, 28], 200, 340, fill=INK, width=3)
+            draw.chord([18, 30, 46, 50], 0, 180, fill=(180, 60, 60, 255), outline=INK)
+        else:
+            draw.ellipse([20, 20, 26, 26], fill=INK)
+            draw.ellipse([38, 20, 44, 26], fill=INK)
+            draw.line([(24, 42), (40, 42)], fill=INK, width=3)
+        save_sprite(VISION, PPU, name, image, CENTRE)
     # A plain square the vision tints black over the ball's view.
     image, draw = canvas(64, 64)
     draw.rectangle([0, 0, 63, 63], fill=(255, 255, 255, 255))

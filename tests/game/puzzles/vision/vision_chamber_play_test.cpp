@@ -1,10 +1,12 @@
-// The vision chamber played as a player would: a tap on the crystal ball, the vision watched to
-// its end, and the scene after it loaded.
+// The vision chamber played as a player would: the moon in the window tapped, a tap on the
+// crystal ball, the vision watched (a tap cuts its pause short), and the scene after it loaded.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/puzzles/vision/vision_script.hpp"
@@ -20,6 +22,15 @@ TEST(VisionChamberPlayTest, TheBallShowsTheVisionAndTheSceneLeadsOn) {
     test::PuzzleWorld run;
     run.Load(test::GameScene("vision_chamber.json"), kSceneList, 1);
     run.Frames(2);
+    // The moon in the window smiles at a tap.
+    auto& moon = run.Get<vg::Animator>("The Moon");
+    run.TapWorld({0.5f, 4.1f});
+    run.Frames(3);
+    EXPECT_EQ(moon.CurrentClipName(0), "Happy");
+    EXPECT_TRUE(run.Get<vg::AudioSource>("AudioController/OrganSparkle").IsPlaying());
+    run.Seconds(2);
+    EXPECT_EQ(moon.CurrentClipName(0), "Calm");
+
     run.TapWorld({-0.5f, 1.0f});
     vg::SceneObject& veil = run.Object("Vision");
     ASSERT_TRUE(run.StepUntil([&] { return veil.ActiveInHierarchy(); }, 900));

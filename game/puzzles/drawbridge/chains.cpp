@@ -1,0 +1,21 @@
+#include "game/puzzles/drawbridge/chains.hpp"
+
+#include "engine/core/fields.hpp"
+#include "engine/core/log.hpp"
+#include "game/puzzles/weights/chain.hpp"
+
+namespace veldgrim {
+
+Chains::Grid Chains::GetChainData() {
+    const size_t rows = _ChainValues.size();
+    if (ChainList.size() > rows)
+        vg::log::Warning(Object().Name() + ": only the first " + std::to_string(rows) +
+                         " chains move the bridge");
+    for (size_t i = 0; i < ChainList.size() && i < rows; ++i)
+        _ChainValues[i][kWeights] = ChainList[i] ? ChainList[i]->weightAmount : 0;
+    return _ChainValues;
+}
+
+VG_COMPONENT(Chains, vg::Component) { t.Field("ChainList", &Chains::ChainList); }
+
+}  // namespace veldgrim

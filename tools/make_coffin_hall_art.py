@@ -70,6 +70,10 @@ def coffin():
     for i in range(5):
         draw.rectangle([16 + i * 30, 6 + i * 6, 175, 12 + i * 6], fill=(70, 64, 60, 255))
     save("Stairs", image, pivot=(0.5, 1.0))
+    # Over the opened stairway: a yellow arrow pointing down.
+    image, draw = canvas(48, 64)
+    draw.polygon([(14, 0), (34, 0), (34, 34), (47, 34), (24, 63), (0, 34), (14, 34)], fill=YELLOW, outline=INK)
+    save("DownArrow", image)
 
 
 def press():

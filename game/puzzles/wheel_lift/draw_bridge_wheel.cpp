@@ -47,6 +47,11 @@ void DrawBridgeWheel::ResetCharges() {
         .SetEase(vg::Ease::InOutBack);
 }
 
+bool DrawBridgeWheel::Locked() const {
+    const vg::Collider2D* area = _MyCollider ? _MyCollider.Get() : GetComponent<vg::Collider2D>();
+    return area && !area->Enabled();
+}
+
 void DrawBridgeWheel::DisableWheel() {
     if (!_MyCollider) _MyCollider.Reset(GetComponent<vg::Collider2D>());
     if (vg::Collider2D* area = _MyCollider.Get()) area->SetEnabled(false);

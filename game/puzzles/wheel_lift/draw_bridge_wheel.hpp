@@ -33,6 +33,8 @@ class DrawBridgeWheel : public PropReaction {
     vg::Ref<vg::SceneObject> ReturnPos;
 
     int ChargeLeft() const { return _ChargeLeft; }
+    // Its trigger area is off: taps no longer reach it.
+    bool Locked() const;
 
     void Use() override;
     void ResetCharges();

@@ -8,7 +8,7 @@ namespace veldgrim {
 
 void WheelTurnLamps::Update() {
     const DrawBridgeWheel* wheel = Wheel.Get();
-    const int left = wheel ? wheel->ChargeLeft() : 0;
+    const int left = wheel && !wheel->Locked() ? wheel->ChargeLeft() : 0;
     for (size_t i = 0; i < Lamps.size(); ++i)
         if (vg::SpriteRenderer* lamp = Lamps[i].Get()) lamp->SetEnabled(static_cast<int>(i) < left);
 }

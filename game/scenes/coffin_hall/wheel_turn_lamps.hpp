@@ -1,5 +1,5 @@
 #pragma once
-// The lamps over a lift wheel: one lit for each turn it has left.
+// The lamps over a lift wheel: one lit for each turn it has left, none once it is locked.
 #include <vector>
 
 #include "engine/core/component.hpp"

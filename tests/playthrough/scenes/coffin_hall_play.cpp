@@ -27,7 +27,7 @@ void PlayCoffinHall(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return stone.CurrentClipName() == "Shudder"; }, 60 * 10))
         << "the pinned coffin shudders";
     EXPECT_FALSE(coffin.Moved());
-    run.Seconds(1);
+    run.Seconds(2);
 
     struct Turn {
         glm::vec2 wheel;
@@ -52,7 +52,7 @@ void PlayCoffinHall(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return coffin.Moved(); }, 60 * 8));
     ASSERT_TRUE(run.FramesUntil([&] { return stone.CurrentClipName() == "Moved"; }, 60 * 4));
     run.Seconds(0.5f);
-    ExpectRecognisable(run, "coffin_hall_open", {"Stairs", "Coffin", "UI/Story Caption"});
+    ExpectRecognisable(run, "coffin_hall_open", {"Way Down", "Coffin", "UI/Story Caption"});
     ExpectHeard(run, {"scene_music", "cave_ambience", "step", "GateTrySound", "WheelTurnSound",
                       "ChainSound", "CoffinSound"});
     run.TapWorld({2.0f, -2.7f});

@@ -1,0 +1,67 @@
+// The coffin hall on the game's own scene: the coffin only shudders while the press is anywhere
+// short of its top notch, and slides aside, opening the stairway, once the lift is completed; the
+// wheels' lamps go out when they lock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/puzzles/wheel_lift/draw_bridge_controller.hpp"
+#include "game/scenes/coffin_hall/coffin_contraption.hpp"
+#include "game/walking/graph/edge.hpp"
+#include "tests/game/puzzles/puzzle_world.hpp"
+
+namespace veldgrim {
+namespace {
+
+using test::PuzzleWorld;
+
+TEST(CoffinHallSceneTest, TheCoffinRefusesToMoveUntilTheLiftIsCompleted) {
+    PuzzleWorld run;
+    run.Load(test::GameScene("coffin_hall.json"),
+             {"scenes/placeholder.json", "scenes/coffin_hall.json", "scenes/placeholder.json"}, 1);
+    run.Frames(2);
+    auto& lift = run.Get<DrawBridgeController>("Press");
+    auto& coffin = run.Get<CoffinContraption>("Coffin");
+    auto& stone = run.Get<vg::Animator>("Coffin/Stone");
+    auto& stairway = run.Get<Edge>("edge.Stairway");
+    auto lampsLit = [&] {
+        int lit = 0;
+        for (const char* wheel : {"Wheel Plus Four", "Wheel Plus Three", "Wheel Minus One"})
+            for (int k = 0; k < 2; ++k)
+                lit += run.Get<vg::SpriteRenderer>(std::string(wheel) + " Marks/Lamps/Lamp " +
+                                                   std::to_string(k) + "/Lit")
+                           .Enabled();
+        return lit;
+    };
+    EXPECT_EQ(lampsLit(), 6);
+
+    for (int position : {0, 9}) {
+        SCOPED_TRACE(position);
+        lift.SetPosition(position);
+        ASSERT_TRUE(run.StepUntil([&] { return !lift.IsMoving(); }, 60 * 5));
+        coffin.Use();
+        run.Frames(2);
+        EXPECT_EQ(stone.CurrentClipName(), "Shudder") << "MoveImpossible";
+        EXPECT_FALSE(coffin.Moved());
+        EXPECT_FALSE(stairway.IsActive);
+        EXPECT_FALSE(run.Object("Way Down").ActiveSelf());
+        run.Seconds(1);
+    }
+
+    lift.SetPosition(10);
+    ASSERT_TRUE(run.StepUntil([&] { return lift.IsCompleted(); }, 60 * 5));
+    run.Frames(2);
+    EXPECT_EQ(lampsLit(), 0) << "the locked wheels show no turns";
+    coffin.Use();
+    run.Frames(2);
+    EXPECT_TRUE(coffin.Moved());
+    EXPECT_EQ(stone.CurrentClipName(), "Slide");
+    EXPECT_TRUE(stairway.IsActive);
+    EXPECT_TRUE(run.Object("Way Down").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace veldgrim

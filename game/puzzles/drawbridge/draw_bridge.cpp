@@ -78,7 +78,7 @@ void DrawBridge::OnChainUpdateEvHandler() {
     const Chains::Grid grid = chains->GetChainData();
     TweenHeight(BridgeGO.Get(), CalculateBridgePosition(grid));
     const float angle = CalculateBridgeRotation(grid);
-    // The tilt tween goes first so that an opening's level swing overrides it.
+    // An opening then replaces both tweens with its swing to level at the brink.
     TweenTilt(BridgeContainerGO.Get(), angle);
     if (CheckWinCondition())
         OpenBridge();

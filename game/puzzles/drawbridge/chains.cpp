@@ -6,11 +6,14 @@
 
 namespace veldgrim {
 
+void Chains::Start() {
+    if (ChainList.size() > _ChainValues.size())
+        vg::log::Warning(Object().Name() + ": only the first " +
+                         std::to_string(_ChainValues.size()) + " chains move the bridge");
+}
+
 Chains::Grid Chains::GetChainData() {
     const size_t rows = _ChainValues.size();
-    if (ChainList.size() > rows)
-        vg::log::Warning(Object().Name() + ": only the first " + std::to_string(rows) +
-                         " chains move the bridge");
     for (size_t i = 0; i < ChainList.size() && i < rows; ++i)
         _ChainValues[i][kWeights] = ChainList[i] ? ChainList[i]->weightAmount : 0;
     return _ChainValues;

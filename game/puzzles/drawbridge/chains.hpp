@@ -24,6 +24,8 @@ class Chains : public vg::Component {
     // The grid with each listed chain's present load in its row.
     Grid GetChainData();
 
+    void Start() override;
+
   private:
     Grid _ChainValues{{{3, 1, 0}, {-4, 1, 0}, {2, 1, 0}}};
 };

@@ -208,11 +208,29 @@ def bridge():
     draw.rectangle([0, 16, 95, 24], fill=WOOD_DARK)
     save(BRIDGE, "Pulley", image)
 
-    image, draw = canvas(320, 24)
-    draw.rectangle([0, 0, 319, 23], fill=WOOD, outline=WOOD_DARK, width=3)
+    # The drawbridge that hangs in the chasm: planks with an iron band and a ring at each end.
+    image, draw = canvas(320, 40)
+    draw.rectangle([0, 12, 319, 35], fill=WOOD, outline=WOOD_DARK, width=3)
     for x in range(32, 320, 32):
-        draw.line([(x, 2), (x, 21)], fill=WOOD_DARK, width=2)
-    save(BRIDGE, "Deck", image, pivot=(1.0, 0.5))
+        draw.line([(x, 14), (x, 33)], fill=WOOD_DARK, width=2)
+    draw.rectangle([0, 20, 319, 25], fill=IRON)
+    for x in (10, 310):
+        draw.ellipse([x - 9, 0, x + 9, 18], outline=IRON, width=4)
+    save(BRIDGE, "BridgeDeck", image)
+
+    # The tag on each chain: how far a stone on it tips the bridge's far end, up (green) or
+    # down (red), one arrow a step.
+    for name, count, colour, up in (("MarkUp3", 3, GREEN, True), ("MarkDown4", 4, RED, False),
+                                    ("MarkUp2", 2, GREEN, True)):
+        image, draw = canvas(88, 40)
+        draw.rounded_rectangle([0, 0, 87, 39], radius=6, fill=(226, 214, 180, 255), outline=WOOD_DARK, width=3)
+        start = 44 - count * 10
+        for i in range(count):
+            x = start + i * 20
+            tri = [(x + 2, 30), (x + 18, 30), (x + 10, 9)] if up else [(x + 2, 10), (x + 18, 10), (x + 10, 31)]
+            draw.polygon(tri, fill=colour)
+        save(BRIDGE, name, image)
+
     image, draw = canvas(48, 192)
     draw.rectangle([4, 0, 12, 191], fill=WOOD_DARK)
     draw.rectangle([36, 0, 44, 191], fill=WOOD_DARK)

@@ -1,9 +1,9 @@
-// The chasm bridge in the chapter: both weights from the stack and the old chain's one carried to
-// the bridge chain lower the drawbridge; over it, up the ladder with empty hands, and out through
-// the gatehouse.
+// The chasm bridge in the chapter: the left chain's stone goes to the right chain, the stack's two
+// to the middle and the right chain; the three chains balance and the drawbridge lies level. Over
+// it, up the ladder with empty hands, and out through the gatehouse.
 #include <gtest/gtest.h>
 
-#include "game/scenes/bridge/drawbridge_stand_in.hpp"
+#include "game/puzzles/drawbridge/draw_bridge.hpp"
 #include "game/scenes/bridge/most_scene_logic.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 
@@ -28,22 +28,32 @@ bool Carry(ChapterRun& run, glm::vec2 at, bool carrying) {
 
 void PlayBridge(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
+    run.Seconds(1.6f);
     ExpectRecognisable(
         run, "bridge",
-        {"hero", "Weight Stack", "Old Chain Anchor/Old Chain", "Bridge Chain Anchor/Bridge Chain",
-         "Drawbridge", "Ladder", "UI/Story Caption"});
-    const glm::vec2 stack{-6.8f, -2.0f}, bridgeChain{-2.6f, 4.5f}, oldChain{-4.6f, 4.5f};
-    ASSERT_TRUE(Carry(run, stack, true));
+        {"hero", "Weight Stack", "Chains/Left Chain Anchor/Left Chain",
+         "Chains/Middle Chain Anchor/Middle Chain", "Chains/Right Chain Anchor/Right Chain",
+         "Chains/Left Chain Anchor/Left Chain/Mark", "Drawbridge Rig/Drawbridge", "Ladder",
+         "UI/Story Caption"});
+    auto& bridge = run.Get<DrawBridge>("Drawbridge Logic");
+    // A tap on the chasm: too wide to jump.
+    run.TapWorld({1.25f, -3.0f});
+    run.Seconds(2);
+    const glm::vec2 stack{-7.3f, -2.0f}, left{-5.5f, 3.0f}, middle{-3.9f, 3.0f}, right{-2.3f, 3.0f};
+    ASSERT_TRUE(Carry(run, left, true));
     ExpectRecognisable(run, "bridge_carrying", {"hero", "Weight Stack"});
-    ASSERT_TRUE(Carry(run, bridgeChain, false));
+    ASSERT_TRUE(Carry(run, right, false));
     ASSERT_TRUE(Carry(run, stack, true));
-    ASSERT_TRUE(Carry(run, bridgeChain, false));
-    ASSERT_TRUE(Carry(run, oldChain, true));
-    ASSERT_TRUE(Carry(run, bridgeChain, false));
-    auto& bridge = run.Get<DrawbridgeStandIn>("Drawbridge STAND-IN");
-    ASSERT_TRUE(run.FramesUntil([&] { return bridge.IsLowered(); }, 60 * 3)) << "three weights";
-    run.Seconds(2.5f);
-    ExpectRecognisable(run, "bridge_lowered", {"Drawbridge", "Bridge Chain Anchor/Bridge Chain"});
+    ASSERT_TRUE(Carry(run, middle, false));
+    run.Seconds(1.5f);
+    ExpectRecognisable(run, "bridge_tipped", {"Drawbridge Rig/Drawbridge"});
+    EXPECT_FALSE(bridge.CheckWinCondition());
+    ASSERT_TRUE(Carry(run, stack, true));
+    ASSERT_TRUE(Carry(run, right, false));
+    ASSERT_TRUE(run.FramesUntil([&] { return bridge.CheckWinCondition(); }, 60 * 3)) << "balanced";
+    run.Seconds(2);
+    ExpectRecognisable(run, "bridge_level",
+                       {"Drawbridge Rig/Drawbridge", "Chains/Right Chain Anchor/Right Chain"});
     ExpectHeard(run, {"scene_music", "forest_ambience", "step", "ItemGrabSound", "HangStone",
                       "OpenBridgeSound"});
     run.TapWorld({8.2f, 2.8f});

@@ -1,6 +1,7 @@
 // The chasm bridge on the game's own scene: weights taken from and put on the stack and the
 // chains with the hero's animations, the carried weight's size in his hand, the ladder refused
-// while he carries one, the chains' capacity, height and swing, and the bridge coming down.
+// while he carries one, the chains' capacity, height and swing, and the drawbridge rising and
+// tipping with their loads until they balance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +11,11 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/puzzles/drawbridge/draw_bridge.hpp"
 #include "game/puzzles/weights/chain.hpp"
 #include "game/puzzles/weights/weight_stack.hpp"
-#include "game/scenes/bridge/drawbridge_stand_in.hpp"
 #include "game/scenes/bridge/most_scene_logic.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/player_character.hpp"
@@ -56,8 +58,8 @@ class BridgeSceneTest : public ::testing::Test {
 
     MostSceneLogic& Logic() { return run.Get<MostSceneLogic>("MostSceneLogic"); }
     WeightStack& Stack() { return run.Get<WeightStack>("Weight Stack"); }
-    Chain& BridgeChain() { return run.Get<Chain>("Bridge Chain Anchor/Bridge Chain"); }
-    Chain& OldChain() { return run.Get<Chain>("Old Chain Anchor/Old Chain"); }
+    Chain& BridgeChain() { return run.Get<Chain>("Chains/Right Chain Anchor/Right Chain"); }
+    Chain& OldChain() { return run.Get<Chain>("Chains/Left Chain Anchor/Left Chain"); }
     Edge& EdgeNamed(const std::string& name) { return run.Get<Edge>("edge." + name); }
     vg::SceneObject& Hero() { return PlayerCharacter::Find(run.World())->Object(); }
     vg::Animator& HeroAnimator() { return *PlayerCharacter::Find(run.World())->Animator(); }
@@ -172,8 +174,8 @@ TEST_F(BridgeSceneTest, WeightsMovedInEveryOrderKeepTheirCountsAndFullOrEmptyPla
         fresh.Load(test::GameScene("bridge.json"), kSceneList, 1);
         fresh.Frames(2);
         auto& stack = fresh.Get<WeightStack>("Weight Stack");
-        auto& bridge = fresh.Get<Chain>("Bridge Chain Anchor/Bridge Chain");
-        auto& old = fresh.Get<Chain>("Old Chain Anchor/Old Chain");
+        auto& bridge = fresh.Get<Chain>("Chains/Right Chain Anchor/Right Chain");
+        auto& old = fresh.Get<Chain>("Chains/Left Chain Anchor/Left Chain");
         int step = 0;
         for (const Move& m : c.moves) {
             SCOPED_TRACE("move " + std::to_string(++step));
@@ -230,41 +232,113 @@ TEST_F(BridgeSceneTest, AChainHangsLowerAndSwingsLessWithEachWeightAndTellsEvery
     PuzzleWorld fresh;
     fresh.Load(test::GameScene("bridge.json"), kSceneList, 1);
     fresh.Frames(2);
-    auto& empty = fresh.Get<Chain>("Bridge Chain Anchor/Bridge Chain");
+    auto& empty = fresh.Get<Chain>("Chains/Right Chain Anchor/Right Chain");
     fresh.Seconds(3.1f);
     EXPECT_NEAR(Widest(fresh, empty), empty._RandomRotation, 0.05f);
 }
 
-TEST_F(BridgeSceneTest, TheBridgeComesDownWithThreeWeightsAndTheLadderRefusesACarrier) {
-    auto& bridge = run.Get<DrawbridgeStandIn>("Drawbridge STAND-IN");
-    ASSERT_FALSE(bridge.IsLowered());
-    EXPECT_FALSE(EdgeNamed("Bridge").IsActive);
-    for (int i = 0; i < 2; ++i) {
-        UseAndSettle(Stack());
-        UseAndSettle(BridgeChain());
+// The bridge worked out by hand from the chains' marks: a stone lifts it one step (three at
+// most), and tips it by 3, -4 and 2 on the left, middle and right chain.
+struct Expected {
+    float y, angle;
+    bool open;
+};
+Expected ByHand(int left, int middle, int right) {
+    const int h = std::min(left + middle + right, 3);
+    const int r = std::clamp(3 * left - 4 * middle + 2 * right, -12, 9);
+    if (h == 3 && r == 0) return {0, 90, true};
+    const float heights[] = {-2.0f, -1.33f, -0.66f, -0.33f};
+    return {heights[h], 90 + r * (155.0f - 10.0f) / 21.0f, false};
+}
+
+TEST_F(BridgeSceneTest, TheBridgeRisesAndTipsWithTheLoadsAndOpensOnlyWhenBalanced) {
+    struct Load {
+        int left, middle, right;
+    };
+    const Load loads[] = {
+        {0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}, {0, 1, 2}, {2, 2, 1}, {0, 3, 0},
+        {3, 0, 3}, {0, 2, 0}, {1, 1, 0}, {2, 3, 3}, {0, 0, 3}, {0, 2, 3}, {3, 3, 3},
+    };
+    auto& bridge = run.Get<DrawBridge>("Drawbridge Logic");
+    vg::SceneObject& lift = *bridge.BridgeGO;
+    vg::SceneObject& tilt = *bridge.BridgeContainerGO;
+    Chain* chains[] = {&OldChain(), &run.Get<Chain>("Chains/Middle Chain Anchor/Middle Chain"),
+                       &BridgeChain()};
+    for (const Load& l : loads) {
+        SCOPED_TRACE(std::to_string(l.left) + "," + std::to_string(l.middle) + "," +
+                     std::to_string(l.right));
+        const int weights[] = {l.left, l.middle, l.right};
+        for (int i = 0; i < 3; ++i)
+            chains[i]->weightAmount = weights[i];
+        chains[2]->Refresh(true);
+        run.Seconds(1.6f);
+        const Expected e = ByHand(l.left, l.middle, l.right);
+        EXPECT_NEAR(lift.GetTransform().LocalPosition().y, e.y, 1e-3f);
+        EXPECT_NEAR(tilt.GetTransform().LocalEulerAngles().z, e.angle, 0.05f);
+        EXPECT_EQ(bridge.CheckWinCondition(), e.open);
+        EXPECT_EQ(EdgeNamed("Bridge").IsActive, e.open);
     }
-    EXPECT_FALSE(bridge.IsLowered()) << "two are not enough";
-    UseAndSettle(OldChain());
-    UseAndSettle(BridgeChain());
-    EXPECT_TRUE(bridge.IsLowered());
-    EXPECT_TRUE(EdgeNamed("Bridge").IsActive);
-    EXPECT_TRUE(run.Get<vg::AudioSource>("OpenBridgeSound").IsPlaying());
+}
 
-    // A weight taken off raises the bridge, hung back it lowers it again.
-    UseAndSettle(BridgeChain());
-    EXPECT_FALSE(bridge.IsLowered()) << "taking one off raises it again";
-    EXPECT_FALSE(EdgeNamed("Bridge").IsActive);
-    UseAndSettle(BridgeChain());
-    ASSERT_TRUE(bridge.IsLowered());
-    UseAndSettle(OldChain());  // empty: nothing to take
-    EXPECT_FALSE(MostSceneLogic::IsPlayerCarriesWeight);
+TEST_F(BridgeSceneTest, ThreeStonesHungInAnyOrderOpenTheBridgeAtTheLastAndOneTakenOffClosesIt) {
+    // From the start (one stone on the left chain, two on the stack) to one on the middle chain
+    // and two on the right, the moves in every order.
+    enum Move { kLeftToRight, kStackToMiddle, kStackToRight };
+    std::vector<Move> order = {kLeftToRight, kStackToMiddle, kStackToRight};
+    do {
+        PuzzleWorld fresh;
+        fresh.Load(test::GameScene("bridge.json"), kSceneList, 1);
+        fresh.Frames(2);
+        auto& stack = fresh.Get<WeightStack>("Weight Stack");
+        auto& left = fresh.Get<Chain>("Chains/Left Chain Anchor/Left Chain");
+        auto& middle = fresh.Get<Chain>("Chains/Middle Chain Anchor/Middle Chain");
+        auto& right = fresh.Get<Chain>("Chains/Right Chain Anchor/Right Chain");
+        auto& bridge = fresh.Get<DrawBridge>("Drawbridge Logic");
+        auto& way = fresh.Get<Edge>("edge.Bridge");
+        auto& chasm = fresh.Get<vg::Collider2D>("Chasm");
+        auto settle = [&](UsableItem& item) {
+            item.Use();
+            fresh.Seconds(1.2f);
+        };
+        for (size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) +
+                         std::to_string(order[2]) + ", move " + std::to_string(i));
+            settle(order[i] == kLeftToRight ? static_cast<UsableItem&>(left)
+                                            : static_cast<UsableItem&>(stack));
+            settle(order[i] == kStackToMiddle ? middle : right);
+            const bool last = i + 1 == order.size();
+            EXPECT_EQ(bridge.CheckWinCondition(), last);
+            EXPECT_EQ(way.IsActive, last);
+            EXPECT_EQ(chasm.Enabled(), !last);
+        }
+        EXPECT_TRUE(fresh.Get<vg::AudioSource>("OpenBridgeSound").IsPlaying());
+        fresh.Seconds(1.6f);
+        EXPECT_NEAR(bridge.BridgeGO->GetTransform().LocalPosition().y, 0, 1e-3f) << "level";
+        EXPECT_NEAR(bridge.BridgeContainerGO->GetTransform().LocalEulerAngles().z, 90, 0.05f);
 
+        settle(middle);  // taken off again
+        EXPECT_FALSE(way.IsActive) << "the way closes again";
+        EXPECT_FALSE(chasm.Enabled()) << "the chasm stays open to taps";
+        fresh.Seconds(1.6f);
+        const Expected e = ByHand(0, 0, 2);
+        EXPECT_NEAR(bridge.BridgeGO->GetTransform().LocalPosition().y, e.y, 1e-3f);
+        settle(middle);
+        EXPECT_TRUE(way.IsActive);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(BridgeSceneTest, TheLadderRefusesAWeightCarrier) {
     // As if one more weight were in his hands: over the bridge, but not up the ladder.
+    run.Seconds(2);  // the scene fades in
+    EdgeNamed("Bridge").IsActive = true;
     MostSceneLogic::IsPlayerCarriesWeight = true;
     Logic().OnHoldItemAnim();
     ASSERT_TRUE(Logic().HeldItem);
+    run.TapWorld({5.0f, -2.3f});  // the far cliff
+    run.Seconds(8);
+    EXPECT_GT(Hero().GetTransform().Position().x, 3.5f) << "he crossed";
     run.TapWorld({8.2f, 2.5f});  // the gate on the ledge
-    run.Seconds(12);
+    run.Seconds(5);
     EXPECT_LT(Hero().GetTransform().Position().y, 0) << "he never climbed the ladder";
     EXPECT_FALSE(EdgeNamed("Ladder").IsActive);
 }

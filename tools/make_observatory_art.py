@@ -229,12 +229,13 @@ def mechanism_closeup():
     image, d = canvas(*size)
     d.rectangle([0, 0, 639, 359], fill=PLATE_DARK)
     d.rounded_rectangle([150, 14, 489, 346], 14, fill=PLATE, outline=OUTLINE, width=4)
-    d.rounded_rectangle([230, 24, 409, 150], 8, fill=NIGHT_DEEP, outline=BRASS_DARK, width=3)
-    ends = dots(d, PLAQUE, (320, 86), 1.35, STARLIGHT, 8, lines=PALE)
+    # Low enough to stay clear of the inventory bar drawn over the view's top.
+    d.rounded_rectangle([230, 62, 409, 184], 8, fill=NIGHT_DEEP, outline=BRASS_DARK, width=3)
+    ends = dots(d, PLAQUE, (320, 118), 1.3, STARLIGHT, 8, lines=PALE)
     windows = [(320 + px(2.0) * (i - 2), 236) for i in range(5)]
     for (x, y), (wx, wy) in zip((ends[0], ends[-1]), (windows[0], windows[-1])):
         d.ellipse([x - 14, y - 14, x + 14, y + 14], outline=GOLD, width=3)
-        d.line([(x, y + 16), (wx, wy - 40)], fill=GOLD, width=4)
+        d.line([(x, y + 14), (wx, wy - 40)], fill=GOLD, width=4)
         d.polygon([(wx - 9, wy - 46), (wx + 9, wy - 46), (wx, wy - 34)], fill=GOLD)
     for i, (x, y) in enumerate(windows):
         frame = GOLD if i in (0, 4) else BRASS_DARK

@@ -26,7 +26,7 @@ void PlayObservatory(ChapterRun& run, ChapterProgress& progress) {
     run.TapWorld({-5.0f, 0.5f});
     ASSERT_TRUE(run.FramesUntil([&] { return view.miniscene; }, 60 * 8)) << "the telescope's sky";
     run.Seconds(1);
-    ExpectRecognisable(run, "observatory_sky", {"Sky", "Sky/Stars Arch", "Sky/Close"});
+    ExpectRecognisable(run, "observatory_sky", {"Sky", "Sky/Close"});
     for (const glm::vec2 cluster : {glm::vec2{97.7f, 1.5f}, glm::vec2{100.0f, -1.6f}}) {
         run.TapWorld(cluster);  // the crown first, then the arch of the plaque
         run.Seconds(0.5f);

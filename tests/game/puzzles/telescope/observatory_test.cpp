@@ -252,6 +252,11 @@ TEST_F(ObservatoryTest, TheRightSignsOpenTheDoorSendTheHeroOnAndUnlockTheAstrono
     const auto saved = test::SavedProgress(run.Prefs());
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->Achievements[static_cast<size_t>(Achievement::Astronomer)]);
+
+    // Unlocking saves: it happens once, not on every frame the mechanism stays solved.
+    run.Prefs().SetString("userProgressData", "untouched");
+    run.Seconds(0.5f);
+    EXPECT_EQ(run.Prefs().GetString("userProgressData"), "untouched");
 }
 
 TEST_F(ObservatoryTest, TheMechanismsRimLeavesItAndHidesItsFace) {

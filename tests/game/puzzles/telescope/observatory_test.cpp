@@ -20,6 +20,7 @@
 #include "game/puzzles/telescope/star_shine_controller.hpp"
 #include "game/puzzles/telescope/symbol_mechanism.hpp"
 #include "game/puzzles/telescope/telescope_script.hpp"
+#include "game/ui/feedback_caption.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
@@ -162,6 +163,32 @@ TEST_F(ObservatoryTest, AClusterTracesItsConstellationInPlaceOfTheOneShown) {
             EXPECT_EQ(Stars(other).Highlit(), shown) << cluster << " / " << other;
         }
     }
+}
+
+TEST_F(ObservatoryTest, ATapOnTheBlankSkyOrPlateIsAnsweredAndChangesNothing) {
+    OpenTelescope();
+    run.Seconds(0.6f);
+    auto& current = run.Get<CurrentConstellationScript>("Constellations");
+    run.TapWorld({100.0f, 0.3f});  // between the clusters
+    run.Frames(1);
+    EXPECT_TRUE(Playing("ClickSound"));
+    ASSERT_NE(FeedbackCaption::Find(run.World()), nullptr);
+    EXPECT_EQ(FeedbackCaption::Find(run.World())->ShownTerm(), "observatory.sky_hint");
+    EXPECT_EQ(current.currentConstelation.Get(), nullptr);
+    EXPECT_TRUE(View().miniscene);
+    run.TapWorld(kRim);
+    run.Seconds(1.0f);
+
+    OpenMechanism();
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i)
+        shown.push_back(Column(i).Current());
+    run.TapWorld({96.0f, 2.0f});  // the plate beside the plaque
+    run.Frames(1);
+    EXPECT_EQ(FeedbackCaption::Find(run.World())->ShownTerm(), "observatory.plate_hint");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Column(i).Current(), shown[static_cast<size_t>(i)]);
+    EXPECT_TRUE(View().miniscene);
 }
 
 TEST_F(ObservatoryTest, StarsSitOnTheOutlineAndShineOnlyWhileTheirConstellationIsDrawn) {

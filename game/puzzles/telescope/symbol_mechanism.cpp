@@ -30,9 +30,13 @@ void MechanismActivatorScript::Use() {
 }
 
 const SymbolScript* MechanismCheck::Column(const char* name, vg::Ref<SymbolScript>& kept) const {
-    if (!kept)
-        if (vg::SceneObject* column = GetWorld().Find(name))
-            kept.Reset(column->GetComponent<SymbolScript>());
+    if (kept) return kept.Get();
+    // The columns sit in the close-up, hidden until it opens: look among the inactive too.
+    for (SymbolScript* column : GetWorld().FindObjectsOfType<SymbolScript>(true))
+        if (column->Object().Name() == name) {
+            kept.Reset(column);
+            break;
+        }
     return kept.Get();
 }
 

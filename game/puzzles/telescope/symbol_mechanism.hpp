@@ -50,7 +50,7 @@ class MechanismCheck : public vg::Component, public SymbolMechanism {
 
   private:
     friend struct MechanismCheckDescription;
-    // Columns are looked up by name while the close-up shows them and kept for when it is hidden.
+    // The columns, found by name once and kept.
     const SymbolScript* Column(const char* name, vg::Ref<SymbolScript>& kept) const;
     void CloseAndFinish();
     void OpenDoor();

@@ -4,7 +4,8 @@
     tools/make_hero_sprites.py
 
 Each pose is readable at a glance: the nose points the way he faces, the walk frames swap the
-legs, the arm reaches low, middle or high, the shrug lifts both hands, the back view has no face.
+legs, the arm reaches low, middle or high, the shrug lifts both hands, the back view has no face, the
+peer holds a hand to the eye.
 """
 import json
 import struct
@@ -59,6 +60,10 @@ def figure(legs="stand", arm=None, shrug=False, back=False):
         rect(img, 22, 22, 32, 26, SKIN)
     elif arm == "high":
         rect(img, 22, 0, 26, 20, SKIN)
+    elif arm == "eye":  # a hand cupped over the eye, as at an eyepiece
+        rect(img, 22, 12, 25, 22, SKIN)
+        rect(img, 16, 6, 23, 12, SKIN)
+        rect(img, 9, 20, 13, 30, SKIN)  # the other hand steadies the tube
     else:
         rect(img, 22, 20, 25, 36, SKIN)
     return img
@@ -73,6 +78,7 @@ POSES = {
     "reach_high": figure(arm="high"),
     "shrug": figure(shrug=True),
     "back": figure(back=True),
+    "peer": figure(arm="eye"),
 }
 
 

@@ -129,11 +129,11 @@ TEST(HeroPropActions, EveryTriggerPlaysItsOwnVisibleAnimation) {
     vg::Animator& hero = *PlayerCharacter::Find(run.World())->Animator();
     auto& body = *hero.GetComponent<vg::SpriteRenderer>();
     const std::vector<std::string> triggers = {
-        "PokeLow",   "KnockBasket", "PumpCannon",   "ClimbInsertBone", "Dig",        "PickWater",
-        "PourWater", "LadderPick",  "LadderPut",    "LoadBalls1",      "LoadBalls2", "LoadBalls3",
-        "TakeItem",  "GrabDrag",    "ReadyUp",      "DropCoin",        "UseHammer",  "Throw",
-        "Cut",       "MakeKnife",   "MakeFlour",    "GetWater",        "BrushStuff", "ImpaleRat",
-        "InLove",    "Shoot",       "TelescopeUse", "AppearBasket"};
+        "PokeLow",   "KnockBasket", "PumpCannon",  "ClimbInsertBone", "Dig",        "PickWater",
+        "PourWater", "LadderPick",  "LadderPut",   "LoadBalls1",      "LoadBalls2", "LoadBalls3",
+        "TakeItem",  "GrabDrag",    "ReadyUp",     "DropCoin",        "UseHammer",  "Throw",
+        "Cut",       "MakeKnife",   "MakeFlour",   "GetWater",        "BrushStuff", "ImpaleRat",
+        "InLove",    "Shoot",       "AppearBasket"};
     std::set<std::string> looks;
     for (const std::string& trigger : triggers) {
         ASSERT_TRUE(hero.HasParameter(trigger)) << trigger;

@@ -25,6 +25,8 @@ const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/
 constexpr const char* kFish = "Fishmeat";
 const glm::vec2 kFishLeft{-6.55f, -1.65f}, kFishRight{-5.85f, -1.65f};
 const glm::vec2 kBlueHead{-0.5f, 1.9f}, kRedHead{1.6f, 1.9f}, kBirdBody{0.5f, -1.5f};
+// On the blue neck, below the head's own area and above the body's.
+const glm::vec2 kBlueNeck{-0.35f, 0.4f};
 const glm::vec2 kPerch{3.6f, -1.9f};
 const glm::vec2 kWayOn{7.8f, -1.0f};
 
@@ -104,6 +106,13 @@ TEST_F(AviaryTest, TheBlueHeadFedAimsTheBodyAtItButLeavesThePathShut) {
     // A tap on the body now feeds the head it was told about.
     Feed(kBirdBody, 0);
     EXPECT_FALSE(PathOpen());
+}
+
+// The neck's area answers for its head: a tap on it feeds the head.
+TEST_F(AviaryTest, ATapOnAHeadsNeckFeedsThatHead) {
+    TakeBothFish();
+    Feed(kBlueNeck, 1);
+    EXPECT_EQ(run.Get<ClickBirdScript>("Bird").CurrentHead.Get(), &run.Get<BirdFeed>("Blue Head"));
 }
 
 TEST_F(AviaryTest, FedInOrderTheBirdLetsThePathGoAndTheHeroWalksOn) {

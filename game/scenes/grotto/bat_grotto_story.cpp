@@ -1,0 +1,60 @@
+#include "game/scenes/grotto/bat_grotto_story.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/fields.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/interaction/clickable_item.hpp"
+#include "game/inventory/inventory.hpp"
+#include "game/scenes/characters/story_caption.hpp"
+#include "game/walking/hero/player_character.hpp"
+#include "game/walking/path_mover.hpp"
+
+namespace veldgrim {
+
+const char* BatGrottoStory::SceneTerm() const {
+    const Inventory* items = Inventory::Get();
+    const auto holds = [items](const char* item) { return items && items->InInventory(item); };
+    if (const vg::Collider2D* book = Book.Get(); book && book->Enabled()) return "grotto.book";
+    if (holds(kBlood)) return "grotto.altar";
+    if (const vg::SpriteRenderer* snare = Snare.Get(); snare && !snare->Enabled())
+        return "grotto.blood";
+    if (holds(kSword)) return "grotto.snare";
+    if (const vg::SceneObject* sword = Sword.Get(); sword && sword->ActiveInHierarchy())
+        return "grotto.sword";
+    if (holds(kKnife)) return "grotto.fish";
+    return "grotto.knife";
+}
+
+void BatGrottoStory::DriveBatsOff() {
+    _BatsFled = true;
+    if (vg::Animator* bats = Bats.Get()) bats->SetTrigger(kFleeTrigger);
+    if (ClickableItem* blood = Blood.Get()) blood->IsActive = true;
+    if (PlayerCharacter* hero = PlayerCharacter::Find(GetWorld()))
+        if (PathMover* mover = hero->PathMover()) mover->DisableInput = false;
+}
+
+void BatGrottoStory::Update() {
+    const vg::Animator* bird = Bird.Get();
+    if (!_BatsFled && bird && bird->GetCurrentState().IsTag(kGoneTag)) DriveBatsOff();
+    if (StoryCaption* caption = Caption.Get()) caption->Show(SceneTerm());
+}
+
+struct BatGrottoStoryDescription {
+    static void Describe(vg::TypeBuilder<BatGrottoStory>& t) {
+        using S = BatGrottoStory;
+        t.Field("Bird", &S::Bird);
+        t.Field("Bats", &S::Bats);
+        t.Field("Blood", &S::Blood);
+        t.Field("Sword", &S::Sword);
+        t.Field("Snare", &S::Snare);
+        t.Field("Book", &S::Book);
+        t.Field("Caption", &S::Caption);
+        t.Field("_BatsFled", &S::_BatsFled);
+    }
+};
+
+VG_COMPONENT(BatGrottoStory, vg::Component) { BatGrottoStoryDescription::Describe(t); }
+
+}  // namespace veldgrim

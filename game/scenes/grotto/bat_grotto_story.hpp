@@ -1,0 +1,47 @@
+#pragma once
+// The bat grotto's story: the caption names the next step, read from the scene's state, and the
+// freed bird, once it has flown through the roost, drives the bats off their bowl of blood and
+// gives the watching hero his input back.
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+
+namespace vg {
+class Animator;
+class Collider2D;
+class SpriteRenderer;
+}  // namespace vg
+
+namespace veldgrim {
+
+class ClickableItem;
+class StoryCaption;
+
+class BatGrottoStory : public vg::Component {
+  public:
+    static constexpr const char* kKnife = "Knife1";
+    static constexpr const char* kSword = "Sword";
+    static constexpr const char* kBlood = "BatBlood";
+    static constexpr const char* kGoneTag = "Gone";
+    static constexpr const char* kFleeTrigger = "Flee";
+
+    vg::Ref<vg::Animator> Bird;
+    vg::Ref<vg::Animator> Bats;
+    vg::Ref<ClickableItem> Blood;
+    vg::Ref<vg::SceneObject> Sword;     // the sword in the fish's belly
+    vg::Ref<vg::SpriteRenderer> Snare;  // hidden once cut
+    vg::Ref<vg::Collider2D> Book;       // takes taps once the candles burn
+    vg::Ref<StoryCaption> Caption;
+
+    bool BatsFled() const { return _BatsFled; }
+
+    void Update() override;
+
+  private:
+    friend struct BatGrottoStoryDescription;
+    void DriveBatsOff();
+    const char* SceneTerm() const;
+
+    bool _BatsFled = false;
+};
+
+}  // namespace veldgrim

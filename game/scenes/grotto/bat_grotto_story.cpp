@@ -18,8 +18,9 @@ const char* BatGrottoStory::SceneTerm() const {
     const auto holds = [items](const char* item) { return items && items->InInventory(item); };
     if (const vg::Collider2D* book = Book.Get(); book && book->Enabled()) return "grotto.book";
     if (holds(kBlood)) return "grotto.altar";
+    if (_BatsFled) return "grotto.blood";
     if (const vg::SpriteRenderer* snare = Snare.Get(); snare && !snare->Enabled())
-        return "grotto.blood";
+        return "grotto.flight";
     if (holds(kSword)) return "grotto.snare";
     if (const vg::SceneObject* sword = Sword.Get(); sword && sword->ActiveInHierarchy())
         return "grotto.sword";

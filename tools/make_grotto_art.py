@@ -6,8 +6,9 @@
 Sprites go to data/sprites/grotto/ (PNG plus the sprite JSON); the grotto's sounds are the
 chapter's own. A dead fish lies on a slab with a knife in its eye and a sword in its belly; a
 bird hangs snared in a net under the roof; bats sleep above a bowl of blood while a skeleton
-throws them flies; the bat altar with its candles, stone hand and crystal ball holds a dry
-socket, and the book on the lectern glows once the candles burn. Drawn art replaces any file by
+throws them flies, dried bat wings at its feet; bone pipes over the bare bat altar spit out its
+candles, stone hand and crystal ball around a dry socket, and the book on the lectern glows once
+the candles burn. Drawn art replaces any file by
 name.
 """
 import sys
@@ -195,6 +196,30 @@ def halo():
     return image
 
 
+def wings():
+    image, d = canvas(40, 20)
+    for x0, x1 in ((0, 19), (21, 40)):
+        d.polygon([(x0, 2), (x1, 8), ((x0 + x1) // 2, 19)], fill=BAT_WING, outline=OUTLINE)
+    return image
+
+
+def pipes():
+    # Three bone pipes on the wall above the altar, mouths down: 96 x 80 pixels (3 x 2.5 units).
+    image, d = canvas(96, 80)
+    d.rectangle([0, 0, 95, 10], fill=ROCK_DARK, outline=OUTLINE)
+    for x, low in ((16, 70), (48, 79), (80, 64)):
+        d.rectangle([x - 8, 10, x + 8, low], fill=CANDLE, outline=OUTLINE)
+        d.ellipse([x - 10, low - 6, x + 10, low], fill=WHITE, outline=OUTLINE)
+        d.ellipse([x - 4, low - 5, x + 4, low - 1], fill=BLACK)
+    return image
+
+
+def spark():
+    image, d = canvas(16, 16)
+    d.polygon([(8, 0), (10, 6), (16, 8), (10, 10), (8, 16), (6, 10), (0, 8), (6, 6)], fill=FLAME_CORE, outline=FLAME)
+    return image
+
+
 def backdrop():
     # 22 units wide, from x = -11 to 11: a cave with a dark pool, the ledge path along its floor.
     image, d = canvas(704, 320)
@@ -240,6 +265,9 @@ def write_sprites():
     save(g, "Book", book(False), [0.5, 0])
     save(g, "BookOpen", book(True), [0.5, 0])
     save(g, "Halo", halo(), [0.5, 0.5])
+    save(g, "BatWings", wings(), [0.5, 0])
+    save(g, "Pipes", pipes(), [0.5, 0])
+    save(g, "Spark", spark(), [0.5, 0.5])
 
 
 if __name__ == "__main__":

@@ -17,7 +17,13 @@ const char* BatGrottoStory::SceneTerm() const {
     const Inventory* items = Inventory::Get();
     const auto holds = [items](const char* item) { return items && items->InInventory(item); };
     if (const vg::Collider2D* book = Book.Get(); book && book->Enabled()) return "grotto.book";
-    if (holds(kBlood)) return "grotto.altar";
+    if (holds(kBlood)) {
+        const vg::Collider2D* socket = Socket.Get();
+        const vg::Animator* pipes = Pipes.Get();
+        const bool furnishing = pipes && !pipes->GetCurrentState().IsName(kPipesAtRest);
+        if ((socket && socket->Enabled()) || furnishing) return "grotto.altar";
+        return holds(kWings) ? "grotto.pipes" : "grotto.wings";
+    }
     if (_BatsFled) return "grotto.blood";
     if (const vg::SpriteRenderer* snare = Snare.Get(); snare && !snare->Enabled())
         return "grotto.flight";
@@ -50,6 +56,8 @@ struct BatGrottoStoryDescription {
         t.Field("Blood", &S::Blood);
         t.Field("Sword", &S::Sword);
         t.Field("Snare", &S::Snare);
+        t.Field("Pipes", &S::Pipes);
+        t.Field("Socket", &S::Socket);
         t.Field("Book", &S::Book);
         t.Field("Caption", &S::Caption);
         t.Field("_BatsFled", &S::_BatsFled);

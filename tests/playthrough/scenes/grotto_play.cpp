@@ -1,7 +1,7 @@
 // The bat grotto in the chapter: the knife pulled from the dead fish's eye opens its belly, where a
 // sword lies; the sword cuts the snared bird free (and stays stuck in the beam), the bird drives
-// the bats off their bowl of blood, the blood in the altar's socket lights the candles and the
-// glowing book leads on.
+// the bats off their bowl of blood; the bat wings fed to the bone pipes furnish the bare altar,
+// the blood in its socket lights the candles and the glowing book leads on.
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/collider2d.hpp"
@@ -18,7 +18,7 @@ void PlayGrotto(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "grotto",
                        {"hero", "FishEatable", "Knife1", "Snare", "BirdTail", "Bats", "BatBlood",
-                        "Altar Socket", "Book", "UI/Story Caption"});
+                        "BatWings", "Pipes", "Altar Socket", "Book", "UI/Story Caption"});
     auto& story = run.Get<BatGrottoStory>("Grotto Story");
     ASSERT_TRUE(Take(run, {-5.41f, -1.0f}, BatGrottoStory::kKnife));
     run.Seconds(1.5f);
@@ -39,13 +39,25 @@ void PlayGrotto(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(Take(run, {1.1f, -2.1f}, BatGrottoStory::kBlood));
     run.Seconds(1.5f);
 
+    // The bare altar: the wings by the skeleton fed to the bone pipes, which spit out its things.
+    ASSERT_TRUE(Take(run, {2.8f, -2.2f}, BatGrottoStory::kWings));
+    run.Seconds(1.5f);
+    run.Drag(IconOf(run, BatGrottoStory::kWings), run.ScreenOf({5.0f, 1.9f}), 0.3f);
+    auto& socket = run.Get<vg::Collider2D>("Altar Socket");
+    ASSERT_TRUE(run.FramesUntil([&] { return socket.Enabled(); }, 60 * 10))
+        << "the altar furnished";
+    run.Seconds(1);
+
     run.Drag(IconOf(run, BatGrottoStory::kBlood), run.ScreenOf({5.0f, -0.4f}), 0.3f);
     auto& book = run.Get<vg::Collider2D>("Book");
     ASSERT_TRUE(run.FramesUntil([&] { return book.Enabled(); }, 60 * 10)) << "the candles lit";
     run.Seconds(1);
-    ExpectRecognisable(run, "grotto_lit", {"Candle Light 1", "Book Halo", "Snare/StuckBlade"});
-    ExpectHeard(run, {"scene_music", "cave_ambience", "step", "ItemPickUpSound", "FishCutSound",
-                      "CutRopeSound", "BirdSquawkSound", "BirdFlySound", "PickUpSound"});
+    ExpectRecognisable(run, "grotto_lit",
+                       {"Candle Light 1", "Altar Things/Hand", "Altar Things/Ball", "Book Halo",
+                        "Snare/StuckBlade"});
+    ExpectHeard(run,
+                {"scene_music", "cave_ambience", "step", "ItemPickUpSound", "FishCutSound",
+                 "CutRopeSound", "BirdSquawkSound", "BirdFlySound", "PipeSound", "PickUpSound"});
     run.TapWorld({7.4f, -1.6f});
     ASSERT_TRUE(run.WaitForSceneAfter(kGrotto, 30)) << "on through the book's way";
 }

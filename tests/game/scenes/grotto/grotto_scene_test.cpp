@@ -45,8 +45,8 @@ class GrottoTest : public ::testing::Test {
     PuzzleWorld run;
 };
 
-// Empty-handed, the fish, the snare, the guarded bowl and the dry socket each make the hero shrug
-// and change nothing.
+// Empty-handed, the fish, the snare, the guarded bowl and the bone pipes each make the hero shrug
+// and change nothing (the bare altar's socket takes no taps at all).
 TEST_F(GrottoTest, BeforeTheirItemOrTheirMomentTheGrottosObjectsRefuse) {
     struct Case {
         const char* what;
@@ -62,9 +62,9 @@ TEST_F(GrottoTest, BeforeTheirItemOrTheirMomentTheGrottosObjectsRefuse) {
         {"the bowl under the bats",
          {1.1f, -2.1f},
          [&] { return !Items().InInventory(BatGrottoStory::kBlood); }},
-        {"the dry socket",
-         {5.0f, -0.4f},
-         [&] { return !run.Get<vg::Collider2D>("Book").Enabled(); }},
+        {"the bone pipes",
+         {5.0f, 1.9f},
+         [&] { return !run.Get<vg::Collider2D>("Altar Socket").Enabled(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/characters/follow_bird.hpp"
 #include "game/scenes/characters/story_caption.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
@@ -38,8 +39,13 @@ void BatGrottoStory::DriveBatsOff() {
     _BatsFled = true;
     if (vg::Animator* bats = Bats.Get()) bats->SetTrigger(kFleeTrigger);
     if (ClickableItem* blood = Blood.Get()) blood->IsActive = true;
+    // The bird is off: the hero stops following it where he stands and has his input back.
+    if (FollowBird* follower = Follower.Get()) follower->SetEnabled(false);
     if (PlayerCharacter* hero = PlayerCharacter::Find(GetWorld()))
-        if (PathMover* mover = hero->PathMover()) mover->DisableInput = false;
+        if (PathMover* mover = hero->PathMover()) {
+            mover->GoToPosition(mover->GetTransform().Position());
+            mover->DisableInput = false;
+        }
 }
 
 void BatGrottoStory::Update() {
@@ -53,6 +59,7 @@ struct BatGrottoStoryDescription {
         using S = BatGrottoStory;
         t.Field("Bird", &S::Bird);
         t.Field("Bats", &S::Bats);
+        t.Field("Follower", &S::Follower);
         t.Field("Blood", &S::Blood);
         t.Field("Sword", &S::Sword);
         t.Field("Snare", &S::Snare);

@@ -1,8 +1,8 @@
 #pragma once
 // The bat grotto's story: the caption names the next step, read from the scene's state (the
-// wings and the pipes may come before the blood or after it), and the freed bird, once it has flown
-// through the roost, drives the bats off their bowl of blood and gives the watching hero his input
-// back.
+// wings and the pipes may come before the blood or after it), and the freed bird, which the hero
+// follows to the roost, drives the bats off their bowl of blood as it leaves; the hero then stops
+// and has his input back.
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 
@@ -15,6 +15,7 @@ class SpriteRenderer;
 namespace veldgrim {
 
 class ClickableItem;
+class FollowBird;
 class StoryCaption;
 
 class BatGrottoStory : public vg::Component {
@@ -29,6 +30,7 @@ class BatGrottoStory : public vg::Component {
 
     vg::Ref<vg::Animator> Bird;
     vg::Ref<vg::Animator> Bats;
+    vg::Ref<FollowBird> Follower;  // the hero after the freed bird, until it leaves the roost
     vg::Ref<ClickableItem> Blood;
     vg::Ref<vg::SceneObject> Sword;     // the sword in the fish's belly
     vg::Ref<vg::SpriteRenderer> Snare;  // hidden once cut

@@ -34,6 +34,8 @@ void PlayGrotto(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return story.BatsFled(); }, 60 * 10))
         << "the bird flew free through the roost";
     EXPECT_TRUE(run.Object("Snare/StuckBlade").ActiveInHierarchy()) << "the sword stuck in";
+    EXPECT_GT(run.Hero()->GetTransform().Position().x, 0.0f)
+        << "the hero followed the bird to the roost";
     EXPECT_FALSE(Items(run).InInventory(BatGrottoStory::kSword));
     run.Seconds(1);
     ASSERT_TRUE(Take(run, {1.1f, -2.1f}, BatGrottoStory::kBlood));

@@ -197,9 +197,16 @@ def halo():
 
 
 def wings():
-    image, d = canvas(40, 20)
-    for x0, x1 in ((0, 19), (21, 40)):
-        d.polygon([(x0, 2), (x1, 8), ((x0 + x1) // 2, 19)], fill=BAT_WING, outline=OUTLINE)
+    # A pair of dried wings, spread: finger bones from the shoulder, scalloped between them.
+    image, d = canvas(48, 24)
+    for side in (-1, 1):
+        root = (24, 6)
+        tips = [(24 + side * 23, 2), (24 + side * 20, 14), (24 + side * 12, 22)]
+        edge = [root, tips[0], (24 + side * 17, 11), tips[1], (24 + side * 13, 17), tips[2], (24 + side * 3, 16)]
+        d.polygon(edge, fill=BAT_WING, outline=OUTLINE)
+        for tip in tips:
+            d.line([root, tip], fill=BAT, width=1)
+    d.ellipse([21, 3, 27, 12], fill=BAT, outline=OUTLINE)
     return image
 
 

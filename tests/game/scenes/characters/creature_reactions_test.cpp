@@ -74,14 +74,16 @@ TEST_F(CreatureReactionsTest, TheDeadManIsCutLooseOnlyWithTheSwordHeldOut) {
     EXPECT_FALSE(run.Get<vg::Collider2D>("Dead Man").Enabled()) << "floating off, he takes no taps";
 }
 
-// The needed item decides between a shrug and the use; the cut uses the sword up, the knife stays.
+// The needed item decides between a shrug and the use; the cut uses the sword up, the knife stays,
+// and the poked pipes hear "Used", whose spitting takes the wings.
 TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
     struct Case {
         const char* item;
         glm::vec2 at;
         bool usedUp;
     };
-    for (const Case& c : {Case{"Sword", {-5, 1.5f}, true}, Case{"Knife1", {4, 0.3f}, false}}) {
+    for (const Case& c : {Case{"Sword", {-5, 1.5f}, true}, Case{"Knife1", {4, 0.3f}, false},
+                          Case{"BatWings", {-1.5f, 1.4f}, true}}) {
         SCOPED_TRACE(c.item);
         SetUp();
         EXPECT_TRUE(TapAndSee(c.at, "WhatToDo")) << "without the item the hero shrugs";

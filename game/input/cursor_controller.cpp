@@ -6,6 +6,7 @@
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/event_system.hpp"
+#include "game/input/clickable_owner.hpp"
 #include "game/input/cursor_links.hpp"
 #include "game/input/hardware_pointer.hpp"
 
@@ -69,7 +70,9 @@ const CursorClickable* CursorController::ClickableUnder(const vg::Camera& cursor
     const vg::RaycastHit2D hit =
         vg::PhysicsWorld2D::Of(world).Raycast(glm::vec2(point), glm::vec2(0.0f), 0.0f, mask);
     if (!hit || !hit.collider->IsTrigger) return nullptr;
-    return hit.collider->GetComponent<CursorClickable>();
+    vg::SceneObject* owner = ClickableOwner<CursorClickable>(hit.collider->Object());
+    return owner ? owner->GetComponent<CursorClickable>()
+                 : hit.collider->GetComponent<CursorClickable>();
 }
 
 CursorType CursorController::ChooseCursor(const vg::Camera& cursorCamera) const {

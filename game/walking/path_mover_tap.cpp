@@ -1,6 +1,9 @@
 // The hero's tap: after a release on the play field, the clickables under the pointer may react;
 // otherwise the hero walks to the tapped point, shrugging when he tapped something that is not
 // usable yet.
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -8,6 +11,7 @@
 #include "engine/physics2d/physics_world2d.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/helpers/component_extensions.hpp"
+#include "game/input/clickable_owner.hpp"
 #include "game/input/pointer_2d_game_input.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/idle_anims_script.hpp"
@@ -54,10 +58,14 @@ void PathMover::GatherInput() {
     bool inactiveHit = false;
     vg::Ref<vg::SceneObject> goToPoint;
     vg::Ref<vg::SceneObject> refused;
+    std::vector<vg::SceneObject*> asked;
     for (vg::Collider2D* area : vg::PhysicsWorld2D::Of(world).OverlapPointAll(glm::vec2(target))) {
-        if (!area->IsTrigger || !area->Object().CompareTag("Clickable")) continue;
-        auto* clickable = area->Object().GetComponent<TapClickable>();
-        if (!clickable) continue;
+        vg::SceneObject* owner =
+            area->IsTrigger ? ClickableOwner<TapClickable>(area->Object()) : nullptr;
+        // Two parts of one picture under the finger make one tap.
+        if (!owner || std::find(asked.begin(), asked.end(), owner) != asked.end()) continue;
+        asked.push_back(owner);
+        auto* clickable = owner->GetComponent<TapClickable>();
         if (clickable->RefusalWithoutShrug()) shrugAllowed = false;
         if (clickable->OnClick()) {
             vg::log::Info("CLICKED");
@@ -67,7 +75,7 @@ void PathMover::GatherInput() {
         if (clickable->RefusalWalksToGoTo()) goToPoint.Reset(clickable->GetBestTransform());
         if (clickable->RefusalIgnored()) continue;
         inactiveHit = true;
-        if (!refused) refused.Reset(&area->Object());
+        if (!refused) refused.Reset(owner);
     }
     if (reacted || DisableInputWithItemUsage) return;
     if (!inactiveHit || !shrugAllowed) {

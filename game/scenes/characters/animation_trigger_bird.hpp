@@ -1,5 +1,6 @@
 #pragma once
-// The bird the hero strikes with the sword: a two-handed cut that uses the sword up.
+// The snared bird the hero frees with the sword: a two-handed cut whose blade stays stuck in the
+// snare, so the sword is used up.
 #include <string>
 
 #include "game/interaction/usable_item.hpp"

@@ -4,13 +4,16 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "game/interaction/inventory_access.hpp"
+#include "game/walking/hero/chlopek_use_item_with_animation.hpp"
 
 namespace veldgrim {
 
 bool BatWingsPipes::IsActive() const { return InventoryAccess::HasItem(GetWorld(), kWings); }
 
+// At the poke the pipes hear "Used": their animation takes the wings and spits.
 void BatWingsPipes::Use() {
     UsableItem::Use();
+    if (ChlopekUseItemWithAnimation* usage = HeroUsage()) usage->ItemToUse.Reset(&Object());
     FireHeroTrigger("PokeMed");
 }
 

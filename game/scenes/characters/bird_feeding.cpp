@@ -5,6 +5,8 @@
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/polygon_collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/interaction/clickable_item.hpp"
+#include "game/interaction/clickable_piece.hpp"
 #include "game/interaction/inventory_access.hpp"
 #include "game/scenes/characters/random_animator_int.hpp"
 #include "game/walking/graph/edge.hpp"
@@ -31,6 +33,11 @@ void BirdFeed::Awake() {
         const glm::vec2 high = sprite->LocalMax();
         area->Points = {low, {high.x, low.y}, high, {low.x, high.y}};
         area->IsTrigger = true;
+        // Tagged and layered as a clickable, with the pointer handed on, the piece answers for the
+        // head: taps, drops, the cursor and the glow of a drag.
+        piece.SetTag(ClickableItem::kTag);
+        piece.SetLayer(GetWorld().LayerIndex(ClickableItem::kLayer));
+        piece.AddComponent<ClickablePiece>();
     }
 }
 

@@ -8,7 +8,9 @@
 #include "engine/anim/animator.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/flow/finish_script.hpp"
+#include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/characters/bird_feeding.hpp"
@@ -25,6 +27,8 @@ const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/
 constexpr const char* kFish = "Fishmeat";
 const glm::vec2 kFishLeft{-6.55f, -1.65f}, kFishRight{-5.85f, -1.65f};
 const glm::vec2 kBlueHead{-0.5f, 1.9f}, kRedHead{1.6f, 1.9f}, kBirdBody{0.5f, -1.5f};
+// On the blue neck, below the head's own area and above the body's.
+const glm::vec2 kBlueNeck{-0.35f, 0.4f};
 const glm::vec2 kPerch{3.6f, -1.9f};
 const glm::vec2 kWayOn{7.8f, -1.0f};
 
@@ -104,6 +108,29 @@ TEST_F(AviaryTest, TheBlueHeadFedAimsTheBodyAtItButLeavesThePathShut) {
     // A tap on the body now feeds the head it was told about.
     Feed(kBirdBody, 0);
     EXPECT_FALSE(PathOpen());
+}
+
+// The neck's area answers for its head: a fish dragged over it makes the head the drop's target,
+// and a tap on it feeds the head.
+TEST_F(AviaryTest, TheNeckOfAHeadTakesTheFishForThatHead) {
+    TakeBothFish();
+    glm::vec2 icon{};
+    for (const ItemInstance& held : Items().Items)
+        if (held.Def.Name == kFish && held.GUIObject) {
+            const vg::ScreenRectF b =
+                held.GUIObject->GetComponent<vg::RectTransform>()->ScreenBounds();
+            icon = {b.x + b.width / 2, b.y + b.height / 2};
+        }
+    run.Press(icon);
+    for (int step = 1; step <= 20; ++step)
+        run.Move(icon + (run.ScreenOf(kBlueNeck) - icon) * (static_cast<float>(step) / 20));
+    run.Frames(2);
+    EXPECT_EQ(ClickableItem::CurrentClickable.Get(), &run.Object("Blue Head"));
+    run.Release(run.ScreenOf(kBlueNeck));
+    ASSERT_TRUE(WaitFor([&] { return Fish() == 1; }, 10)) << "the dropped fish fed the head";
+    WaitFor([] { return false; }, 1.5f);
+    EXPECT_EQ(run.Get<ClickBirdScript>("Bird").CurrentHead.Get(), &run.Get<BirdFeed>("Blue Head"));
+    Feed(kBlueNeck, 0);
 }
 
 TEST_F(AviaryTest, FedInOrderTheBirdLetsThePathGoAndTheHeroWalksOn) {

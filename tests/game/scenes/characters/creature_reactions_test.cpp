@@ -22,6 +22,7 @@
 #include "game/scenes/characters/random_animator_int.hpp"
 #include "game/scenes/characters/rat_script.hpp"
 #include "game/walking/graph/edge.hpp"
+#include "game/walking/hero/chlopek_cutting.hpp"
 #include "game/walking/hero/chlopek_throw_stuff.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
@@ -73,14 +74,16 @@ TEST_F(CreatureReactionsTest, TheDeadManIsCutLooseOnlyWithTheSwordHeldOut) {
     EXPECT_FALSE(run.Get<vg::Collider2D>("Dead Man").Enabled()) << "floating off, he takes no taps";
 }
 
-// The needed item decides between a shrug and the use; the cut uses the sword up, the knife stays.
+// The needed item decides between a shrug and the use; the cut uses the sword up, the knife stays,
+// and the poked pipes hear "Used", whose spitting takes the wings.
 TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
     struct Case {
         const char* item;
         glm::vec2 at;
         bool usedUp;
     };
-    for (const Case& c : {Case{"Sword", {-5, 1.5f}, true}, Case{"Knife1", {4, 0.3f}, false}}) {
+    for (const Case& c : {Case{"Sword", {-5, 1.5f}, true}, Case{"Knife1", {4, 0.3f}, false},
+                          Case{"BatWings", {-1.5f, 1.4f}, true}}) {
         SCOPED_TRACE(c.item);
         SetUp();
         EXPECT_TRUE(TapAndSee(c.at, "WhatToDo")) << "without the item the hero shrugs";
@@ -88,6 +91,26 @@ TEST_F(CreatureReactionsTest, ItemReactionsTakeOnlyTheirItem) {
         EXPECT_FALSE(TapAndSee(c.at, "WhatToDo"));
         EXPECT_EQ(run.Get<Inventory>("UI").InInventory(c.item), !c.usedUp);
     }
+}
+
+// The two-handed cut at the snared bird is sticky: at the blow the sword stays stuck in the snare;
+// the stickiness lasts that one blow.
+TEST_F(CreatureReactionsTest, TheSwordCutAtTheBirdStaysStuckInIt) {
+    EXPECT_EQ(run.World().Find("Cut Bird/StuckBlade"), nullptr) << "not stuck yet";
+    HoldOut("Sword");
+    EXPECT_TRUE(TapAndSee({-5, 1.5f}, "CutTwo"));
+    EXPECT_TRUE(run.Object("Cut Bird/StuckBlade").ActiveSelf());
+    const ChlopekCutting* cutting = ChlopekCutting::Find(run.World());
+    ASSERT_NE(cutting, nullptr);
+    EXPECT_FALSE(cutting->Sticky);
+    EXPECT_FALSE(cutting->Target) << "the blow is over";
+}
+
+// The hero's scoop at water, whatever reaction starts it, shows the bucket filled.
+TEST_F(CreatureReactionsTest, TheHerosScoopFillsTheBucket) {
+    HeroBody().SetTrigger("GetWater");
+    run.Seconds(1.5f);
+    EXPECT_TRUE(run.Get<vg::Animator>("BucketWithWater").GetCurrentState().IsName("Full"));
 }
 
 // The destroyer aims the thrower at every bug at once and uses it up; a shot bug falls to its

@@ -74,13 +74,12 @@ def ball(size=20):
 
 
 def double_ball():
-    image, d = canvas(56, 26)
-    d.line([(12, 13), (44, 13)], fill=IRON_LIGHT, width=4)
-    for x in (0, 32):
-        image.alpha_composite(ball(20), (x, 1))
+    image, d = canvas(48, 22)
+    for x in (0, 28):
+        image.alpha_composite(ball(16), (x, 1))
     d = ImageDraw.Draw(image)
-    for x in range(20, 36, 6):  # the chain between them
-        d.ellipse([x, 9, x + 7, 17], outline=BRASS, width=2)
+    for x in range(16, 30, 5):  # the chain between them
+        d.ellipse([x, 7, x + 6, 14], outline=BRASS, width=2)
     return image
 
 
@@ -217,7 +216,7 @@ def buoy(count):
 
 
 def panel_post():
-    image, d = canvas(px(1.2), px(2.6))
+    image, d = canvas(px(0.95), px(2.6))
     w, h = image.size
     d.rectangle([w // 2 - 4, 40, w // 2 + 4, h - 1], fill=WOOD_DARK, outline=OUTLINE)
     d.rectangle([2, 2, w - 3, 44], fill=BRASS, outline=OUTLINE, width=2)

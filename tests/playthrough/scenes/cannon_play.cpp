@@ -20,7 +20,7 @@ namespace veldgrim::test {
 namespace {
 
 constexpr int kBattery = 35;
-const glm::vec2 kMuzzle{-2.2f, -1.5f}, kTouchHole{-4.5f, -1.3f};
+const glm::vec2 kMuzzle{-1.8f, -1.5f}, kTouchHole{-4.1f, -1.3f};
 
 // The item dragged from the bar onto a place in the scene; true once `done` holds.
 bool DragOnto(ChapterRun& run, const std::string& item, glm::vec2 at,
@@ -39,7 +39,7 @@ void SetPanel(ChapterRun& run, const std::string& panel, glm::vec2 up, int numbe
         run.TapWorld(up);
         ASSERT_TRUE(run.FramesUntil([&] { return display.MyCurrentNum != before; }, 60 * 8))
             << panel;
-        run.Seconds(0.7f);
+        run.Seconds(1.5f);  // a tap on the button just used waits for its use to settle
     }
     ASSERT_EQ(display.MyCurrentNum, number) << panel;
 }
@@ -51,13 +51,13 @@ void PlayBattery(ChapterRun& run, ChapterProgress& progress) {
         {"hero", "Ramrod", "Tinder", "CannonBall", "CannonBall3", "CannonContainer",
          "TentacleContainer1", "Star Ship", "Sun Ship", "Moon Ship", "Spyglass", "Flag Panel",
          "Range Panel", "Cannon Lever", "Aiming Cannon", "UI/Story Caption"});
-    ASSERT_TRUE(Take(run, {-7.8f, -1.5f}, "Ramrod"));
+    ASSERT_TRUE(Take(run, {-8.0f, -1.5f}, "Ramrod"));
     auto& ram = run.Get<CannonRamScript>("CannonContainer");
     ASSERT_TRUE(DragOnto(run, "Ramrod", kMuzzle, [&] { return ram.rammedcannon; }));
-    ASSERT_TRUE(Take(run, {-5.3f, -2.2f}, "CannonBall3")) << "the chained double ball";
+    ASSERT_TRUE(Take(run, {-5.5f, -2.2f}, "CannonBall3")) << "the chained double ball";
     auto& load = run.Get<CannonLoadScript>("CannonContainer/CannonFrame");
     ASSERT_TRUE(DragOnto(run, "CannonBall3", kMuzzle, [&] { return load.ballcount == 2; }));
-    ASSERT_TRUE(Take(run, {-7.2f, -2.2f}, "Tinder"));
+    ASSERT_TRUE(Take(run, {-7.4f, -2.2f}, "Tinder"));
     ExpectRecognisable(run, "cannon_battery_loaded", {"CannonContainer/Ball In"});
     ASSERT_TRUE(DragOnto(run, "Tinder", kTouchHole, [&] { return !load.loaded; })) << "fired";
     ASSERT_TRUE(run.FramesUntil([&] { return !run.World().Find("TentacleContainer1"); }, 60 * 5))
@@ -70,11 +70,11 @@ void PlayBattery(ChapterRun& run, ChapterProgress& progress) {
         int flag, range;
     } shots[] = {{"Star Ship", 2, 1}, {"Sun Ship", 0, 2}, {"Moon Ship", 1, 3}};
     for (const auto& shot : shots) {
-        SetPanel(run, "Flag Panel", {1.1f, -1.45f}, shot.flag);
-        SetPanel(run, "Range Panel", {1.9f, -1.45f}, shot.range);
+        SetPanel(run, "Flag Panel", {0.85f, -1.45f}, shot.flag);
+        SetPanel(run, "Range Panel", {1.75f, -1.45f}, shot.range);
         if (shot.flag == 2)
             ExpectRecognisable(run, "cannon_battery_aimed", {"Spyglass/View 2", "Machine"});
-        run.TapWorld({2.65f, -1.4f});
+        run.TapWorld({2.5f, -1.4f});
         auto& target = run.Get<TargetToFireTo>(shot.ship);
         ASSERT_TRUE(run.FramesUntil([&] { return target.WasShot; }, 60 * 10)) << shot.ship;
         run.Seconds(1);

@@ -38,8 +38,8 @@ using test::PuzzleWorld;
 constexpr int kBattery = 1;
 const std::vector<std::string> kSceneList = {
     "scenes/placeholder.json", "scenes/cannon_battery.json", "scenes/placeholder.json"};
-const glm::vec2 kRamrod{-7.8f, -1.5f}, kTinder{-7.2f, -2.2f}, kBall{-6.6f, -2.2f},
-    kBall2{-6.1f, -2.2f}, kDouble{-5.3f, -2.2f}, kMuzzle{-2.2f, -1.5f}, kTouchHole{-4.5f, -1.3f};
+const glm::vec2 kRamrod{-8.0f, -1.5f}, kTinder{-7.4f, -2.2f}, kBall{-6.8f, -2.2f},
+    kBall2{-6.3f, -2.2f}, kDouble{-5.5f, -2.2f}, kMuzzle{-1.8f, -1.5f}, kTouchHole{-4.1f, -1.3f};
 constexpr float kTapPause = 0.6f;
 // The flags of the panel, in its order, and the ships' ranges.
 constexpr int kSun = 0, kMoon = 1, kStar = 2, kSkull = 3;

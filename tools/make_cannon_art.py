@@ -352,12 +352,6 @@ SOUNDS = {
 }
 
 
-def write_sounds():
-    out = ROOT / "data" / "audio"
-    for name, recipe in SOUNDS.items():
-        make_sounds.write_wav(str(out / f"{name}.wav"), make_sounds.render(name, recipe))
-
-
 def main():
     save("Backdrop", backdrop(), [0.5, 0.5])
     save("Ball", ball(), [0.5, 0])
@@ -398,7 +392,7 @@ def main():
     icon(double_ball()).save(OUT / "icon_CannonBall3.png")
     icon(ramrod()).save(OUT / "icon_Ramrod.png")
     icon(tinder()).save(OUT / "icon_Tinder.png")
-    write_sounds()
+    make_sounds.write_sounds(ROOT / "data" / "audio", SOUNDS)
 
 
 if __name__ == "__main__":

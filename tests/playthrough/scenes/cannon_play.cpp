@@ -22,15 +22,6 @@ namespace {
 constexpr int kBattery = 35;
 const glm::vec2 kMuzzle{-1.8f, -1.5f}, kTouchHole{-4.1f, -1.3f};
 
-// The item dragged from the bar onto a place in the scene; true once `done` holds.
-bool DragOnto(ChapterRun& run, const std::string& item, glm::vec2 at,
-              const std::function<bool()>& done) {
-    run.Drag(IconOf(run, item), run.ScreenOf(at), 0.3f);
-    const bool happened = run.FramesUntil(done, 60 * 10);
-    run.Seconds(1.5f);
-    return happened;
-}
-
 // Taps a panel's up button until it shows `number`.
 void SetPanel(ChapterRun& run, const std::string& panel, glm::vec2 up, int number) {
     auto& display = run.Get<PanelDisplay>(panel);

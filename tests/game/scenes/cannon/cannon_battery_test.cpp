@@ -29,6 +29,7 @@
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/game/scenes/scene_hands.hpp"
 
 namespace veldgrim {
 namespace {
@@ -51,7 +52,7 @@ class CannonBatteryTest : public ::testing::Test {
         run.Frames(2);
     }
 
-    Inventory& Items() { return run.Get<Inventory>("UI"); }
+    Inventory& Items() { return hands.Items(); }
     CannonLoadScript& Load() { return run.Get<CannonLoadScript>("CannonContainer/CannonFrame"); }
     CannonRamScript& Ram() { return run.Get<CannonRamScript>("CannonContainer"); }
     PathMover& Hero() { return run.Get<PathMover>("Player"); }
@@ -65,22 +66,16 @@ class CannonBatteryTest : public ::testing::Test {
             static_cast<size_t>(a));
     }
     bool WaitFor(const std::function<bool()>& done, float seconds) {
-        return run.StepUntil(done, static_cast<int>(seconds * 60));
+        return hands.WaitFor(done, seconds);
     }
     void Tap(glm::vec2 at) {
         run.Seconds(kTapPause);
         run.TapWorld(at);
     }
     void Take(glm::vec2 at, const std::string& item) {
-        Tap(at);
-        ASSERT_TRUE(WaitFor([&] { return Items().InInventory(item); }, 10)) << "took " << item;
-        run.Seconds(1.5f);
+        ASSERT_TRUE(hands.Take(at, item, kTapPause)) << "took " << item;
     }
-    void Select(const std::string& item) {
-        for (const ItemInstance& held : Items().Items)
-            if (held.Def.Name == item) held.InvInput->SetSelect(true);
-        run.Frames(2);
-    }
+    void Select(const std::string& item) { hands.Select(item); }
     bool Shrugs() {
         return WaitFor([&] { return HeroAnimator().GetCurrentState().IsName("WhatToDo"); }, 10);
     }
@@ -123,6 +118,7 @@ class CannonBatteryTest : public ::testing::Test {
     TargetToFireTo& Ship(const std::string& name) { return run.Get<TargetToFireTo>(name); }
 
     PuzzleWorld run;
+    test::SceneHands hands{run};
 };
 
 TEST_F(CannonBatteryTest, OneBallAtATimeAndASecondLoadMakesTheHeroShrug) {

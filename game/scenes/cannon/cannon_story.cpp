@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/core/scene_object.hpp"
+#include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/cannon/cannon_lever.hpp"
 #include "game/scenes/cannon/cannon_load_script.hpp"
@@ -35,6 +36,12 @@ const char* CannonStory::Term() const {
 }
 
 void CannonStory::Update() {
+    const vg::SceneObject* blocker = Blocker.Get();
+    if (!_DeckOpen && (!blocker || !blocker->ActiveSelf())) {
+        _DeckOpen = true;
+        for (const vg::Ref<ClickableItem>& clickable : UpperDeck)
+            if (ClickableItem* c = clickable.Get()) c->IsActive = true;
+    }
     StoryCaption* caption = Caption.Get();
     const char* term = Term();
     if (!caption || term == _Shown) return;
@@ -48,6 +55,7 @@ VG_COMPONENT(CannonStory, vg::Component) {
     t.Field("Load", &CannonStory::Load);
     t.Field("Lever", &CannonStory::Lever);
     t.Field("Blocker", &CannonStory::Blocker);
+    t.Field("UpperDeck", &CannonStory::UpperDeck);
 }
 
 }  // namespace veldgrim

@@ -14,6 +14,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/game_controller.hpp"
+#include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/puzzles/control_panel/control_panel_button.hpp"
@@ -25,6 +26,7 @@
 #include "game/scenes/cannon/spy_glass_script.hpp"
 #include "game/scenes/cannon/target_to_fire_to.hpp"
 #include "game/scenes/characters/story_caption.hpp"
+#include "game/ui/feedback_caption.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
@@ -169,6 +171,12 @@ TEST_F(CannonBatteryTest, TheDoubleLoadFiredFirstMakesACannoneerAndDrivesTheArmO
     EXPECT_EQ(Load().ballcount, 2);
     EXPECT_EQ(Load().BallNo(), 3);
     EXPECT_FALSE(run.Get<Edge>("edge.Under The Arm").IsActive);
+    Tap({2.5f, -1.4f});
+    const FeedbackCaption* line = FeedbackCaption::Find(run.World());
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->Showing());
+    EXPECT_EQ(line->ShownTerm(), "cannon.refuse.arm") << "the lever beyond the arm refuses";
+    run.Seconds(1.5f);
 
     Fire();
     EXPECT_EQ(Load().ballcount, 0);
@@ -177,6 +185,9 @@ TEST_F(CannonBatteryTest, TheDoubleLoadFiredFirstMakesACannoneerAndDrivesTheArmO
     ASSERT_TRUE(WaitFor([&] { return run.World().Find("TentacleContainer1") == nullptr; }, 4))
         << "the arm sinks away";
     EXPECT_TRUE(run.Get<Edge>("edge.Under The Arm").IsActive) << "the walkway is free";
+    run.Frames(2);
+    EXPECT_TRUE(run.Get<ClickableItem>("Cannon Lever").IsActive);
+    EXPECT_TRUE(run.Get<ClickableItem>("Flag Panel Up").IsActive);
     EXPECT_TRUE(run.Object("TentacleContainer2").ActiveSelf()) << "the others only flinch";
     EXPECT_EQ(Caption(), "cannon.aim");
 }

@@ -13,12 +13,14 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics2d/collider2d.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/interaction/clickable_item.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/puzzles/control_panel/control_panel_button.hpp"
 #include "game/puzzles/control_panel/panel_display.hpp"
+#include "game/scenes/cannon/cannon_collider_helper.hpp"
 #include "game/scenes/cannon/cannon_lever.hpp"
 #include "game/scenes/cannon/cannon_load_script.hpp"
 #include "game/scenes/cannon/cannon_ram_script.hpp"
@@ -163,6 +165,28 @@ TEST_F(CannonBatteryTest, OneBallAtATimeAndASecondLoadMakesTheHeroShrug) {
     run.Seconds(1.5f);
     EXPECT_EQ(Load().ballcount, 1);
     EXPECT_TRUE(Items().InInventory("CannonBall2"));
+}
+
+TEST_F(CannonBatteryTest, TheSelectedItemDecidesWhichOfTheCannonsAreasTakesTaps) {
+    struct Case {
+        const char* item;
+        bool touchHole, ram, muzzle;
+    };
+    const Case cases[] = {{"Tinder", true, false, false},
+                          {"Ramrod", false, true, false},
+                          {"CannonBall", false, false, true},
+                          {"CannonBall3", false, false, true}};
+    auto& helper = run.Get<CannonColliderHelper>("CannonContainer");
+    for (const Case& c : cases) {
+        Items().AddItem(c.item);
+        run.Frames(2);
+        Select(c.item);
+        EXPECT_EQ(helper._TinderCollider->Enabled(), c.touchHole) << c.item;
+        EXPECT_EQ(helper._RamrodCollider->Enabled(), c.ram) << c.item;
+        EXPECT_EQ(helper._BallCollider->Enabled(), c.muzzle) << c.item;
+        Items().RemoveItem(c.item, false);
+        run.Frames(2);
+    }
 }
 
 TEST_F(CannonBatteryTest, TheDoubleLoadFiredFirstMakesACannoneerAndDrivesTheArmOff) {

@@ -48,6 +48,7 @@ void CannonRamScript::ShotaBall() {
     }
     for (const char* tentacle : cannon::kTentacles)
         FireOn(world.Find(tentacle), "GetShot");
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(kHitSound);
     load->Emptied();
 }
 

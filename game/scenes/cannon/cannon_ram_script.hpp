@@ -12,6 +12,7 @@ class CameraForcedMovement;
 class CannonRamScript : public PropReaction {
   public:
     static constexpr const char* kSound = "RamSound";
+    static constexpr const char* kHitSound = "TentacleSound1";  // the monster's cry when hit
 
     vg::Ref<CameraForcedMovement> CamMover;
     vg::Ref<vg::SceneObject> ShotParticles;

@@ -14,7 +14,7 @@ void ControlPanelButton::Start() {
 void ControlPanelButton::Use() {
     UsableItem::Use();
     if (PanelDisplay* panel = MyPanel.Get()) panel->ButtonClicked(IsUpButton);
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(kSound);
+    AudioController::MakeSound(kSound);
 }
 
 VG_COMPONENT(ControlPanelButton, UsableItem) {

@@ -10,16 +10,10 @@
 
 namespace veldgrim {
 
-namespace {
-void Play(const char* sound) {
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
-}
-}  // namespace
-
 void CannonLever::Use() {
     UsableItem::Use();
     FireOn(&Object(), "Used");
-    Play(kLeverSound);
+    AudioController::MakeSound(kLeverSound);
 }
 
 void CannonLever::Refresh() {
@@ -29,7 +23,7 @@ void CannonLever::Refresh() {
 
 void CannonLever::LeverPulled() {
     FireOn(CannonBarrel.Get(), "Fire");
-    Play(kShotSound);
+    AudioController::MakeSound(kShotSound);
 }
 
 void CannonLever::Shoot() {

@@ -48,13 +48,13 @@ void CannonRamScript::ShotaBall() {
     }
     for (const char* tentacle : cannon::kTentacles)
         FireOn(world.Find(tentacle), "GetShot");
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(kHitSound);
+    AudioController::MakeSound(kHitSound);
     load->Emptied();
 }
 
 void CannonRamScript::ParticlesShot() {
     FireOn(ShotParticles.Get(), "Play");
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound("CannonShotSound");
+    AudioController::MakeSound("CannonShotSound");
 }
 
 struct CannonRamScriptDescription {

@@ -9,7 +9,7 @@ void SpyGlassScript::Refresh(int symbol) {
     for (size_t i = 0; i < Views.size(); ++i)
         if (vg::SceneObject* view = Views[i].Get()) view->SetActive(static_cast<int>(i) == symbol);
     _Showing = symbol;
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound("SymbolSwitch");
+    AudioController::MakeSound("SymbolSwitch");
 }
 
 VG_COMPONENT(SpyGlassScript, vg::Component) { t.Field("Views", &SpyGlassScript::Views); }

@@ -23,7 +23,7 @@ void TargetToFireTo::Update() {
     for (const vg::Ref<vg::SceneObject>& particle : Particles)
         if (vg::SceneObject* p = particle.Get()) p->SetActive(false);
     WasShot = true;
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(kSound);
+    AudioController::MakeSound(kSound);
 }
 
 VG_COMPONENT(FillScript, vg::Component) { t.Field("FillSmoked", &FillScript::FillSmoked); }

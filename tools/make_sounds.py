@@ -306,6 +306,12 @@ def write_wav(path, samples):
         f.writeframes(frames)
 
 
+def write_sounds(directory, recipes):
+    """Renders each named recipe into DIRECTORY/<name>.wav."""
+    for name, recipe in recipes.items():
+        write_wav(os.path.join(str(directory), name + ".wav"), render(name, recipe))
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description="Synthesise placeholder sounds.")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/core/scene_manager.hpp"
@@ -166,6 +167,14 @@ bool Take(ChapterRun& run, glm::vec2 at, const std::string& item) {
     if (!run.FramesUntil([&] { return Items(run).InInventory(item); }, 60 * 20)) return false;
     run.Seconds(1.5f);
     return true;
+}
+
+bool DragOnto(ChapterRun& run, const std::string& item, glm::vec2 at,
+              const std::function<bool()>& done) {
+    run.Drag(IconOf(run, item), run.ScreenOf(at), 0.3f);
+    const bool happened = run.FramesUntil(done, 60 * 10);
+    run.Seconds(1.5f);
+    return happened;
 }
 
 // A tap on a herb; true once it is saved as found and gone from the scene.

@@ -4,6 +4,7 @@
 // items and herbs. Each scene of the chain has a player (`RegisterScenePlayer`) that plays it from
 // its start to the next scene; the playthrough calls them in scene order.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ std::string LoadNow(ChapterRun& run, int index);
 void PressBack(ChapterRun& run);
 // A tap on an item lying in the scene; true once the hero holds it and its icon settled in the bar.
 bool Take(ChapterRun& run, glm::vec2 at, const std::string& item);
+// The item dragged from the bar onto a place in the scene; true once `done` holds, and then the
+// hero's action settled.
+bool DragOnto(ChapterRun& run, const std::string& item, glm::vec2 at,
+              const std::function<bool()>& done);
 // A tap on a herb; true once it is saved as found and gone from the scene.
 bool Collect(ChapterRun& run, glm::vec2 at, int id);
 

@@ -30,8 +30,13 @@ void PropReaction::Give(const std::string& item) const {
 
 void PropReaction::HandToHero(const std::string& trigger, const std::string& sound,
                               vg::SceneObject* take) {
+    HandToHero(Object(), trigger, sound, take);
+}
+
+void PropReaction::HandToHero(vg::SceneObject& prop, const std::string& trigger,
+                              const std::string& sound, vg::SceneObject* take) {
     if (ChlopekUseItemWithAnimation* usage = HeroUsage()) {
-        usage->ItemToUse.Reset(&Object());
+        usage->ItemToUse.Reset(&prop);
         usage->ItemToTake.Reset(take);
         usage->SoundToPlay.Reset(sound.empty() ? nullptr : SceneObjectNamed(sound));
     }

@@ -27,6 +27,9 @@ class PropReaction : public UsableItem {
     // into the inventory and the sound object of that name plays.
     void HandToHero(const std::string& trigger, const std::string& sound,
                     vg::SceneObject* take = nullptr);
+    // The same with another object than this prop getting "Used" at the key frame.
+    void HandToHero(vg::SceneObject& prop, const std::string& trigger, const std::string& sound,
+                    vg::SceneObject* take = nullptr);
     // This prop's 2D trigger areas, which take its taps.
     void SetAreas(bool enabled);
     vg::Animator* HeroAnimator() const;

@@ -3,7 +3,6 @@
 // into bread, and out through the door with it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "game/scenes/props/fire_place_script.hpp"
@@ -15,15 +14,6 @@ namespace {
 
 constexpr int kBakehouse = 17;
 const glm::vec2 kHearth{-0.6f, -0.5f}, kSpot{3.7f, -2.3f};
-
-// The item dragged from the bar onto a place in the scene; true once `done` holds.
-bool DragOnto(ChapterRun& run, const std::string& item, glm::vec2 at,
-              const std::function<bool()>& done) {
-    run.Drag(IconOf(run, item), run.ScreenOf(at), 0.3f);
-    const bool happened = run.FramesUntil(done, 60 * 10);
-    run.Seconds(1.5f);
-    return happened;
-}
 
 void PlayBakehouse(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);

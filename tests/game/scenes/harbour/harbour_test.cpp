@@ -15,6 +15,7 @@
 #include "game/scenes/harbour/harbour_fare_crate.hpp"
 #include "game/scenes/harbour/harbour_shackle.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/game/scenes/scene_hands.hpp"
 
 namespace veldgrim {
 namespace {
@@ -34,20 +35,14 @@ class HarbourTest : public ::testing::Test {
         run.Load(test::GameScene("harbour.json"), kSceneList, 1);
         run.Frames(2);
     }
-    Inventory& Items() { return run.Get<Inventory>("UI"); }
+    Inventory& Items() { return hands.Items(); }
     bool WaitFor(const std::function<bool()>& done, float seconds) {
-        return run.StepUntil(done, static_cast<int>(seconds * 60));
+        return hands.WaitFor(done, seconds);
     }
     void Take(glm::vec2 at, const std::string& item) {
-        run.TapWorld(at);
-        ASSERT_TRUE(WaitFor([&] { return Items().InInventory(item); }, 10)) << "took " << item;
-        run.Seconds(1.5f);
+        ASSERT_TRUE(hands.Take(at, item)) << "took " << item;
     }
-    void Select(const std::string& item) {
-        for (const ItemInstance& held : Items().Items)
-            if (held.Def.Name == item) held.InvInput->SetSelect(true);
-        run.Frames(2);
-    }
+    void Select(const std::string& item) { hands.Select(item); }
     void FreeTheLady() {
         Take(kCaptain, "SwordHandle");
         Select("SwordHandle");
@@ -58,6 +53,7 @@ class HarbourTest : public ::testing::Test {
     HarbourShackle& Shackle() { return run.Get<HarbourShackle>("Shackle"); }
     HarbourFareCrate& Crate() { return run.Get<HarbourFareCrate>("Fare Crate"); }
     PuzzleWorld run;
+    test::SceneHands hands{run};
 };
 
 TEST_F(HarbourTest, TheCoinsAndTheHiltComeFromThePostAndTheCaptain) {

@@ -24,6 +24,7 @@
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
+#include "tests/game/scenes/scene_hands.hpp"
 
 namespace veldgrim {
 namespace {
@@ -45,7 +46,7 @@ class FireplaceSceneTest : public ::testing::Test {
         run.Frames(2);
     }
 
-    Inventory& Items() { return run.Get<Inventory>("UI"); }
+    Inventory& Items() { return hands.Items(); }
     FirePlaceScript& Hearth() { return run.Get<FirePlaceScript>("Hearth"); }
     LaddersScript& Spot() { return run.Get<LaddersScript>("Ladder Spot"); }
     Edge& Bridge() { return run.Get<Edge>("edge.Ladder Bridge"); }
@@ -60,7 +61,7 @@ class FireplaceSceneTest : public ::testing::Test {
         return names;
     }
     bool WaitFor(const std::function<bool()>& done, float seconds) {
-        return run.StepUntil(done, static_cast<int>(seconds * 60));
+        return hands.WaitFor(done, seconds);
     }
     void Tap(glm::vec2 at) {
         run.Seconds(kTapPause);
@@ -74,15 +75,9 @@ class FireplaceSceneTest : public ::testing::Test {
         run.Seconds(1.6f);
     }
     void Take(glm::vec2 at, const std::string& item) {
-        Tap(at);
-        ASSERT_TRUE(WaitFor([&] { return Items().InInventory(item); }, 10)) << "took " << item;
-        run.Seconds(1.5f);
+        ASSERT_TRUE(hands.Take(at, item, kTapPause)) << "took " << item;
     }
-    void Select(const std::string& item) {
-        for (const ItemInstance& held : Items().Items)
-            if (held.Def.Name == item) held.InvInput->SetSelect(true);
-        run.Frames(2);
-    }
+    void Select(const std::string& item) { hands.Select(item); }
     void LayTheLadder() {
         Select("Ladder");
         TapAndSettle(kSpot);
@@ -90,6 +85,7 @@ class FireplaceSceneTest : public ::testing::Test {
     }
 
     PuzzleWorld run;
+    test::SceneHands hands{run};
 };
 
 TEST_F(FireplaceSceneTest, TheHearthBakesOnlyInTheOrderBranchesTinderFlour) {

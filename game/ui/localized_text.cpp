@@ -14,6 +14,7 @@
 #include "game/audio/change_font_to_fit_language.hpp"
 #include "game/audio/language_fonts.hpp"
 #include "game/audio/localization_controller.hpp"
+#include "game/core/game_controller.hpp"
 
 namespace veldgrim {
 namespace {
@@ -38,6 +39,13 @@ bool FitsItsBox(const vg::Text& text) {
            static_cast<float>(picture->Height()) <= box.y;
 }
 
+// The player's caption size as a factor; 1 without a game controller.
+float CaptionSizeScale() {
+    const GameController* controller = GameController::Instance();
+    return controller ? CaptionScale(controller->GetGameState().GetLocalSettings().CaptionTextSize)
+                      : 1.0f;
+}
+
 }  // namespace
 
 std::string ReplaceIndex(std::string text, int index) {
@@ -56,7 +64,9 @@ void LocalizedText::LateUpdate() {
     if (!localization) return;
     if (!_Applied || localization->CurrentLanguage() != _AppliedLanguage) {
         Apply();
-    } else if (vg::Text* text = GetComponent<vg::Text>(); text && PixelBox(*text) != _FittedBox) {
+    } else if (vg::Text* text = GetComponent<vg::Text>();
+               text && (PixelBox(*text) != _FittedBox ||
+                        (Caption && CaptionSizeScale() != _AppliedScale))) {
         // Another screen size draws the glyphs at another scale, and they round differently.
         FitToBox(*text);
     }
@@ -94,7 +104,9 @@ void LocalizedText::FitToBox(vg::Text& text) {
     const int smallest =
         std::max(1, static_cast<int>(std::floor(static_cast<float>(_AuthoredSize) *
                                                 std::clamp(MinimumScale, 0.0f, 1.0f))));
-    text.FontSize = _AuthoredSize;
+    _AppliedScale = Caption ? CaptionSizeScale() : 1.0f;
+    text.FontSize =
+        static_cast<int>(std::lround(static_cast<float>(_AuthoredSize) * _AppliedScale));
     while (text.FontSize > smallest && !FitsItsBox(text))
         --text.FontSize;
 }
@@ -107,4 +119,5 @@ VG_COMPONENT(LocalizedText, vg::Component) {
     t.Field("Term", &LocalizedText::Term);
     t.Field("Index", &LocalizedText::Index);
     t.Field("MinimumScale", &LocalizedText::MinimumScale);
+    t.Field("Caption", &LocalizedText::Caption);
 }

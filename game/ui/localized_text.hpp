@@ -26,6 +26,9 @@ class LocalizedText : public vg::Component {
     int Index = -1;
     // The smallest share of the authored size a long translation may shrink to.
     float MinimumScale = 0.6f;
+    // A caption or an object's name: drawn larger at the player's caption size (still shrunk to
+    // fit its box).
+    bool Caption = false;
 
     // Applies the current language now, also on an inactive widget.
     void Apply();
@@ -42,6 +45,7 @@ class LocalizedText : public vg::Component {
     bool _Applied = false;
     std::string _AuthoredFont;
     int _AuthoredSize = 0;
+    float _AppliedScale = 1.0f;
     glm::vec2 _FittedBox{0.0f};
 };
 

@@ -43,7 +43,10 @@ void VirtualCursor::Update() {
     // A mouse or a finger took the pointer elsewhere: start from there.
     if (input.PointerPosition() != _Fed) {
         _Position = input.PointerPosition();
-        if (_Fed.x >= 0.0f) _Current.Reset();
+        if (_Fed.x >= 0.0f) {
+            _Current.Reset();
+            _Jumped = false;
+        }
         _Fed = _Position;
     }
     if (_ReleaseNext) {
@@ -68,7 +71,7 @@ void VirtualCursor::Update() {
     if (ActionPressed(input, PlayAction::NextItem)) SelectItem(1);
     if (ActionPressed(input, PlayAction::PreviousItem)) SelectItem(-1);
     if (ActionPressed(input, PlayAction::Hint)) AskForHint();
-    if (ActionPressed(input, PlayAction::Pause)) Pause(input);
+    if (ActionPressed(input, PlayAction::Pause)) Pause();
     if (input.KeyPressed("Pad B")) {
         input.KeyDown("Escape");
         input.KeyUp("Escape");
@@ -87,6 +90,7 @@ void VirtualCursor::Move(vg::Input& input) {
     const float dt = world.GetTime().unscaledDeltaTime;
     const glm::vec2 offset = (held * Speed * dt + step * Step) * screen.y;
     _Current.Reset();
+    _Jumped = false;
     Feed(input, glm::clamp(_Position + offset, glm::vec2(0.0f), screen - 1.0f));
 }
 
@@ -125,11 +129,24 @@ void VirtualCursor::Cycle(int direction) {
         return h.object.Get() == _Current.Get();
     });
     const int count = static_cast<int>(hotspots.size());
-    int index = direction > 0 ? 0 : count - 1;
-    if (at != hotspots.end() && _Current)
+    int index = 0;
+    if (at != hotspots.end() && _Current) {
         index = (static_cast<int>(at - hotspots.begin()) + direction + count) % count;
+    } else if (_Jumped) {
+        // The object is gone (taken, used up): go on from where it was.
+        const auto after = std::find_if(hotspots.begin(), hotspots.end(), [&](const Hotspot& h) {
+            return h.widget == _LastWidget && h.point.x > _LastPoint.x;
+        });
+        index = static_cast<int>(after - hotspots.begin()) % count;
+        if (direction < 0) index = (index - 1 + count) % count;
+    } else if (direction < 0) {
+        index = count - 1;
+    }
     const Hotspot& next = hotspots[static_cast<std::size_t>(index)];
     _Current = next.object;
+    _Jumped = true;
+    _LastPoint = next.point;
+    _LastWidget = next.widget;
     vg::Input& input = world.GetInput();
     if (next.widget) {
         Feed(input, next.point);
@@ -187,15 +204,14 @@ void VirtualCursor::AskForHint() {
     if (InteractionButton* hint = GetWorld().FindObjectOfType<InteractionButton>()) hint->OnClick();
 }
 
-void VirtualCursor::Pause(vg::Input& input) {
+void VirtualCursor::Pause() {
     UIController* ui = GetWorld().FindObjectOfType<UIController>();
-    if (ui && !ui->MainMenu && GetWorld().GetTime().timeScale > 0.0f) {
+    if (!ui || ui->MainMenu) return;
+    const vg::SceneObject* panel = ui->PausePanel.Get();
+    if (panel && panel->ActiveInHierarchy())
+        ui->UnPause(false);
+    else if (GetWorld().GetTime().timeScale > 0.0f)
         ui->Pause();
-        return;
-    }
-    // Paused already: the back key resumes.
-    input.KeyDown("Escape");
-    input.KeyUp("Escape");
 }
 
 void VirtualCursor::Feed(vg::Input& input, glm::vec2 screen) {

@@ -37,7 +37,8 @@ class VirtualCursor : public vg::Component {
     void PressAndRelease(vg::Input& input);
     void SelectItem(int direction);
     void AskForHint();
-    void Pause(vg::Input& input);
+    // Pauses, or resumes from the pause panel.
+    void Pause();
     void Feed(vg::Input& input, glm::vec2 screen);
     // Scrolls the main camera so the world point is in view; true when it had to.
     bool Bring(glm::vec2 world);
@@ -45,6 +46,10 @@ class VirtualCursor : public vg::Component {
     glm::vec2 _Position{-1.0f};
     glm::vec2 _Fed{-1.0f};
     vg::Ref<vg::SceneObject> _Current;
+    // A jump was made and where it went, to go on from there when its object is gone.
+    bool _Jumped = false;
+    glm::vec2 _LastPoint{0.0f};
+    bool _LastWidget = false;
     // A jump to an object the camera is scrolling to: the cursor follows once it has moved.
     bool _JumpPending = false;
     glm::vec2 _JumpWorld{0.0f};

@@ -60,9 +60,7 @@ void VirtualCursor::Update() {
             Feed(input, {s.x, s.y});
         }
     }
-    if (!AnyActionPressed(input) && !ActionHeld(input, PlayAction::Use) &&
-        Direction(input, false) == glm::vec2(0.0f))
-        return;
+    if (!AnyActionPressed(input) && !_UseHeld && Direction(input, false) == glm::vec2(0.0f)) return;
     input.SetPointerTouch(false);
 
     Move(input);
@@ -109,16 +107,17 @@ void VirtualCursor::PressAndRelease(vg::Input& input) {
         if (Inventory* inventory = GetWorld().FindObjectOfType<Inventory>())
             inventory->UnselectInventory();
     } else if (!useItem) {
-        if (_Holding || !input.PointerHeld() || ActionHeld(input, PlayAction::Use)) return;
+        if (!_UseHeld || ActionHeld(input, PlayAction::Use)) return;
         // The use button was let go (a controller's A, a held Return): the press ends.
-        if (!_ReleaseNext) input.PointerUp(_Position);
+        _UseHeld = false;
+        input.PointerUp(_Position);
         return;
     }
     if (_Holding) return;
     input.PointerDown(_Position);
     // Held, it drags; tapped, it is released on the next frame.
-    const bool held = ActionHeld(input, PlayAction::Use);
-    _ReleaseNext = !held || useItem;
+    _UseHeld = !useItem && ActionHeld(input, PlayAction::Use);
+    _ReleaseNext = !_UseHeld;
 }
 
 void VirtualCursor::Cycle(int direction) {

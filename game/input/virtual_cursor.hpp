@@ -54,6 +54,8 @@ class VirtualCursor : public vg::Component {
     bool _JumpPending = false;
     glm::vec2 _JumpWorld{0.0f};
     bool _ReleaseNext = false;
+    // The pointer is down for as long as the use button is held.
+    bool _UseHeld = false;
     bool _Holding = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/audio/voice_language.hpp"
 #include "game/core/local_settings.hpp"
 #include "game/core/string_serialization_api.hpp"
+#include "game/ui/localized_text.hpp"
 #include "tests/game/core/game_launch.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -112,6 +113,45 @@ TEST_F(ShippedSettingsPanelTest, AVoiceInTheSaveLightsItsButtonOnStart) {
     OpenSettings(game);
     EXPECT_EQ(Voice(game), "Italian") << "the device's language does not replace a chosen voice";
     EXPECT_EQ(Lit(game), std::vector<std::string>{"Italian"});
+}
+
+// The captions row: reading aloud switches on and off, the size steps through its three values and
+// back; each press is on disk at once, and the next start shows what was saved.
+TEST_F(ShippedSettingsPanelTest, TheCaptionsRowSwitchesReadingAloudAndTheSizeAndSavesThem) {
+    auto term = [](GameLaunch& game) {
+        return game.Get<LocalizedText>("UI/Menu/SettingsPanel/Caption Size Switch/Label").Term;
+    };
+    {
+        GameLaunch game(Launch());
+        OpenSettings(game);
+        Tap(game, "Read Aloud Switch");
+        EXPECT_NE(SavedSettings(scratch_.Path()).find("\"CaptionsReadAloud\":true"),
+                  std::string::npos);
+        const std::pair<const char*, const char*> steps[] = {
+            {"Large", "ui.caption_size.large"},
+            {"Largest", "ui.caption_size.largest"},
+            {"Normal", "ui.caption_size.normal"},
+            {"Large", "ui.caption_size.large"},
+        };
+        for (const auto& [saved, shown] : steps) {
+            Tap(game, "Caption Size Switch");
+            EXPECT_NE(SavedSettings(scratch_.Path())
+                          .find("\"CaptionTextSize\":\"" + std::string(saved) + "\""),
+                      std::string::npos)
+                << saved;
+            EXPECT_EQ(term(game), shown);
+        }
+    }
+    GameLaunch again(Launch());
+    OpenSettings(again);
+    EXPECT_EQ(term(again), "ui.caption_size.large");
+    const auto& state = again.Controller().GetGameState().GetLocalSettings();
+    EXPECT_TRUE(state.CaptionsReadAloud);
+    for (const vg::SceneObject* label :
+         again.Object("UI/Menu/SettingsPanel/Read Aloud Switch").GetTransform().Children())
+        EXPECT_EQ(label->ActiveSelf(),
+                  label->GetComponent<LocalizedText>()->Term == "ui.read_aloud.on")
+            << "the switch shows the saved choice";
 }
 
 // No two widgets of the settings panel overlap, and all lie inside it, on narrow and wide screens.

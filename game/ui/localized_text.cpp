@@ -30,12 +30,13 @@ glm::vec2 PixelBox(const vg::Text& text) {
     return vg::GeometryOf(text.Object()).Size() * (canvas ? canvas->Scale() : 1.0f);
 }
 
-// Whether the drawn text stays inside the usable part of the widget's box.
-bool FitsItsBox(const vg::Text& text) {
+// Whether the drawn text stays inside the usable part of the widget's box. A caption may wrap
+// across its whole width: a larger size then takes a second line rather than shrinking back.
+bool FitsItsBox(const vg::Text& text, bool caption) {
     const std::shared_ptr<vg::Surface> picture = text.Picture();
     if (!picture || picture->Empty()) return true;
     const glm::vec2 box = PixelBox(text);
-    return static_cast<float>(picture->Width()) <= box.x * kUsableWidth &&
+    return static_cast<float>(picture->Width()) <= box.x * (caption ? 1.0f : kUsableWidth) &&
            static_cast<float>(picture->Height()) <= box.y;
 }
 
@@ -107,7 +108,7 @@ void LocalizedText::FitToBox(vg::Text& text) {
     _AppliedScale = Caption ? CaptionSizeScale() : 1.0f;
     text.FontSize =
         static_cast<int>(std::lround(static_cast<float>(_AuthoredSize) * _AppliedScale));
-    while (text.FontSize > smallest && !FitsItsBox(text))
+    while (text.FontSize > smallest && !FitsItsBox(text, Caption && _AppliedScale > 1.0f))
         --text.FontSize;
 }
 

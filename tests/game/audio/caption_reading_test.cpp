@@ -82,16 +82,27 @@ TEST_F(CaptionReading, NamesAndCaptionsAreSpokenInTheTextLanguageOnlyWhenTurnedO
     EXPECT_EQ(said.back(), (vg::Utterance{Shown(*line), "de"}));
 }
 
-TEST_F(CaptionReading, NamesGrowWithTheCaptionSize) {
+// The name beside the cursor and the scene's goal line at the bottom: larger at each size (the
+// goal taking a second line of its bar rather than shrinking back), and back at normal.
+TEST_F(CaptionReading, NamesAndCaptionsGrowWithTheCaptionSize) {
     Press("Tab");
     ASSERT_TRUE(label_->Showing());
-    const int normal = NameText().FontSize;
-    Settings().CaptionTextSize = CaptionSize::Largest;
-    run_.Frames(2);
-    EXPECT_GT(NameText().FontSize, normal);
-    Settings().CaptionTextSize = CaptionSize::Normal;
-    run_.Frames(2);
-    EXPECT_EQ(NameText().FontSize, normal);
+    const vg::Text* goal = nullptr;
+    for (const auto* caption : run_.World().FindObjectsOfType<LocalizedText>())
+        if (caption->Term == "walk.goal") goal = caption->GetComponent<vg::Text>();
+    ASSERT_NE(goal, nullptr);
+    std::vector<std::pair<int, int>> sizes;
+    for (const CaptionSize size :
+         {CaptionSize::Normal, CaptionSize::Large, CaptionSize::Largest, CaptionSize::Normal}) {
+        Settings().CaptionTextSize = size;
+        run_.Frames(2);
+        sizes.emplace_back(NameText().FontSize, goal->FontSize);
+    }
+    EXPECT_LT(sizes[0].first, sizes[1].first);
+    EXPECT_LT(sizes[1].first, sizes[2].first);
+    EXPECT_LT(sizes[0].second, sizes[1].second);
+    EXPECT_LT(sizes[1].second, sizes[2].second);
+    EXPECT_EQ(sizes[3], sizes[0]);
 }
 
 }  // namespace

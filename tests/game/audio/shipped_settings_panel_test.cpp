@@ -122,6 +122,7 @@ TEST_F(ShippedSettingsPanelTest, AVoiceInTheSaveLightsItsButtonOnStart) {
 TEST_F(ShippedSettingsPanelTest, TheControlsListNamesEveryBinding) {
     GameLaunch game(Launch());
     OpenSettings(game);
+    const vg::SceneObject& settings = game.Object("SettingsPanel");
     Tap(game, "Controls Button");
     const vg::SceneObject* list = game.World().Find("ControlsPanel");
     ASSERT_TRUE(list && list->ActiveInHierarchy());
@@ -144,7 +145,18 @@ TEST_F(ShippedSettingsPanelTest, TheControlsListNamesEveryBinding) {
         EXPECT_TRUE(terms.count(std::string(binding.textKey))) << binding.textKey;
     Tap(game, "Controls Back");
     EXPECT_FALSE(list->ActiveInHierarchy());
-    EXPECT_TRUE(game.Object("SettingsPanel").ActiveInHierarchy());
+    EXPECT_TRUE(settings.ActiveInHierarchy());
+
+    // The back key steps back one level: the list first, then the settings.
+    Tap(game, "Controls Button");
+    ASSERT_TRUE(list->ActiveInHierarchy());
+    for (bool settingsOpen : {true, false}) {
+        game.World().GetInput().KeyDown("Escape");
+        game.World().GetInput().KeyUp("Escape");
+        game.Frames(2);
+        EXPECT_FALSE(list->ActiveInHierarchy());
+        EXPECT_EQ(settings.ActiveInHierarchy(), settingsOpen);
+    }
 }
 
 // The captions row: reading aloud switches on and off, the size steps through its three values and

@@ -6,6 +6,8 @@ namespace vg {
 
 void RecordingSpeaker::Say(Utterance utterance) {
     std::lock_guard lock(mutex_);
+    // A long headless run keeps only the latest lines.
+    if (said_.size() >= kKept) said_.erase(said_.begin());
     said_.push_back(std::move(utterance));
 }
 

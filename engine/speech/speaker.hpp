@@ -3,6 +3,7 @@
 // …) and never blocks its caller: the system speaker synthesises on a worker thread of its own.
 // The world holds one (SpeechOutput); until the program sets the system speaker it is a recording
 // one, which keeps what would have been spoken for headless runs and tests.
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +29,8 @@ class Speaker {
 
 class RecordingSpeaker : public Speaker {
   public:
+    static constexpr std::size_t kKept = 256;
+
     void Say(Utterance utterance) override;
     std::vector<Utterance> Said() const;
     void Clear();

@@ -1,15 +1,29 @@
-// The system speaker for real: espeak-ng synthesises each line on its worker thread, in the
-// line's language (Chinese through its Mandarin voice).
+// The recording speaker of headless runs, and the system speaker for real: espeak-ng synthesises
+// each line on its worker thread, in the line's language (Chinese through its Mandarin voice).
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "engine/speech/system_speaker.hpp"
+#include <string>
 
-#if VG_HAVE_ESPEAK_NG
+#include "engine/speech/system_speaker.hpp"
 
 namespace vg {
 namespace {
+
+// A headless run that reads aloud for hours keeps a bounded record: the latest lines, in order.
+TEST(RecordingSpeaker, KeepsTheLatestLines) {
+    RecordingSpeaker speaker;
+    const int total = static_cast<int>(RecordingSpeaker::kKept) + 10;
+    for (int i = 0; i < total; ++i)
+        speaker.Say({std::to_string(i), "en"});
+    const auto said = speaker.Said();
+    ASSERT_EQ(said.size(), RecordingSpeaker::kKept);
+    EXPECT_EQ(said.front().text, "10");
+    EXPECT_EQ(said.back().text, std::to_string(total - 1));
+}
+
+#if VG_HAVE_ESPEAK_NG
 
 TEST(SystemSpeaker, SynthesisesEachLineInItsLanguageOffTheCallersThread) {
     SystemSpeaker speaker(SystemSpeaker::Output::SynthesiseOnly);
@@ -26,7 +40,7 @@ TEST(SystemSpeaker, SynthesisesEachLineInItsLanguageOffTheCallersThread) {
     EXPECT_EQ(speaker.Spoken(), 3);
 }
 
+#endif
+
 }  // namespace
 }  // namespace vg
-
-#endif

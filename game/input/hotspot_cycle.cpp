@@ -1,6 +1,7 @@
 #include "game/input/hotspot_cycle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/world.hpp"
@@ -20,6 +21,8 @@ namespace {
 
 // Sample points across an area, its centre first: most areas are found there.
 constexpr int kGrid = 5;
+// Widgets whose centres lie this close in height count as one row.
+constexpr float kRowPixels = 16.0f;
 
 // The collider a tap at `point` reaches first: on the clickable layer for the play field's
 // objects, among every pointer layer for a close-up's areas.
@@ -114,10 +117,16 @@ std::vector<Hotspot> CollectHotspots(vg::World& world) {
             AddFieldObjects(world, out);
     }
     if (out.empty()) AddWidgets(world, out);
+    // The scene reads sideways, left to right (top first); a menu row by row, as text does.
     std::stable_sort(out.begin(), out.end(), [](const Hotspot& a, const Hotspot& b) {
+        if (a.widget && b.widget) {
+            const float rowA = std::round(a.point.y / kRowPixels);
+            const float rowB = std::round(b.point.y / kRowPixels);
+            if (rowA != rowB) return rowA < rowB;
+            return a.point.x < b.point.x;
+        }
         if (a.point.x != b.point.x) return a.point.x < b.point.x;
-        // World y grows upwards, screen y downwards: top first either way.
-        return a.widget ? a.point.y < b.point.y : a.point.y > b.point.y;
+        return a.point.y > b.point.y;
     });
     return out;
 }

@@ -24,7 +24,7 @@ struct Hotspot {
     bool widget = false;
 };
 
-// The hotspots, left to right, then top to bottom.
+// The hotspots: on the play field left to right (top first at one x), widgets row by row.
 std::vector<Hotspot> CollectHotspots(vg::World& world);
 
 // A point inside the object's own pointer area where a tap finds it first (another clickable or a

@@ -13,6 +13,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/camera.hpp"
+#include "game/core/game_controller.hpp"
 #include "game/input/cursor_controller.hpp"
 #include "game/input/cursor_links.hpp"
 #include "game/input/hotspot_cycle.hpp"
@@ -80,6 +81,33 @@ TEST(HotspotCycle, ReachesEveryInteractiveObjectOfEveryScene) {
         for (const auto& [object, area] : missing)
             ADD_FAILURE() << object->Path() << " cannot be reached by the cycling button";
     }
+}
+
+// In a menu the cycle walks the buttons row by row, left to right, as text reads; Return presses
+// the one the cursor is on.
+TEST(HotspotCycle, WalksAMenuRowByRowAndReturnPressesTheButton) {
+    const test::ScratchDir dir("hotspots-menu");
+    test::ChapterRun run(dir / "save");
+    run.Launch();
+    run.Seconds(15);
+    run.TapWidget("Settings");
+    VirtualCursor* cursor = run.World().FindObjectOfType<VirtualCursor>();
+    ASSERT_NE(cursor, nullptr);
+    std::vector<std::string> stops;
+    for (int i = 0; i < 14; ++i) {
+        PressKey(run, "Tab");
+        ASSERT_NE(cursor->Current(), nullptr);
+        stops.push_back(cursor->Current()->Name());
+    }
+    const std::vector<std::string> expected = {
+        "Music Switch",  "Music Volume",  "Sound Switch",  "Sound Volume",     "Speech Switch",
+        "Speech Volume", "Voice English", "Voice German",  "Voice French",     "Voice Spanish",
+        "Voice Italian", "Voice Russian", "Voice Chinese", "Read Aloud Switch"};
+    EXPECT_EQ(stops, expected);
+    const LocalSettings& settings = GameController::Instance()->GetGameState().GetLocalSettings();
+    ASSERT_FALSE(settings.CaptionsReadAloud);
+    PressKey(run, "Return");
+    EXPECT_TRUE(settings.CaptionsReadAloud) << "Return pressed the switch under the cursor";
 }
 
 }  // namespace

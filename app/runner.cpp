@@ -20,6 +20,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/speech/speaker.hpp"
 #include "engine/text/localization.hpp"
 #include "game/debug/debug_panel.hpp"
 #include "game/debug/tuning_options.hpp"
@@ -290,6 +291,8 @@ int Runner::RunWindowed() {
     Application& app = world_->App();
     app.SetPlatform(std::make_unique<SdlPlatform>(*world_, backend->Window()));
     app.SetScreenSize(backend->DrawableSize());
+    // Captions read aloud go to the real synthesiser only in a window: headless runs record them.
+    SpeechOutput::Of(*world_).SetSpeaker(MakeSystemSpeaker());
     Renderer& renderer = Renderer::Of(*world_);
     renderer.SetRecordEveryFrame(true);
     FramePacer pacer(backend->RefreshRate());

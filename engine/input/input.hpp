@@ -27,6 +27,9 @@ class Input {
     bool KeyReleased(std::string_view key) const { return keysUp_.count(std::string(key)) > 0; }
     bool KeyHeld(std::string_view key) const { return keysHeld_.count(std::string(key)) > 0; }
     bool BackPressed() const { return KeyPressed("Escape"); }
+    // A game controller's left stick, each axis -1 to 1 (x right, y down), zero inside its dead
+    // zone or without a controller.
+    glm::vec2 Stick() const { return stick_; }
     // The pointer is a finger, not a mouse: nothing hovers, and a cursor has no place.
     bool PointerIsTouch() const { return touch_; }
 
@@ -38,6 +41,7 @@ class Input {
     void SetPointerTouch(bool touch) { touch_ = touch; }
     void KeyDown(std::string key);
     void KeyUp(std::string key);
+    void SetStick(glm::vec2 stick) { stick_ = stick; }
 
     // Publishes what was fed since the last frame as this frame's state.
     void BeginFrame();
@@ -47,6 +51,7 @@ class Input {
     glm::vec2 pendingPosition_{0.0f};
     glm::vec2 pressPosition_{0.0f}, releasePosition_{0.0f};
     glm::vec2 pendingPressPosition_{0.0f}, pendingReleasePosition_{0.0f};
+    glm::vec2 stick_{0.0f};
     bool held_ = false;
     bool touch_ = false;
     bool pressed_ = false, released_ = false;

@@ -2,6 +2,7 @@
 // The device's settings, saved once per device.
 #include <string_view>
 
+#include "game/core/caption_size.hpp"
 #include "game/core/speech_language.hpp"
 #include "game/core/text_language.hpp"
 
@@ -20,6 +21,9 @@ struct LocalSettings {
     TextLanguage::LanguageType TextCurrentLanguage = TextLanguage::LanguageType::Undefined;
     // The swipe tutorial no longer needs to be shown; a new game clears it.
     bool TutorialWasPlayed = true;
+    // Captions and hover names are also spoken, in the text language.
+    bool CaptionsReadAloud = false;
+    CaptionSize CaptionTextSize = CaptionSize::Normal;
 
     bool operator==(const LocalSettings&) const = default;
 
@@ -35,6 +39,8 @@ struct LocalSettings {
         visit("CurrentLanguage", &LocalSettings::CurrentLanguage);
         visit("TextCurrentLanguage", &LocalSettings::TextCurrentLanguage);
         visit("TutorialWasPlayed", &LocalSettings::TutorialWasPlayed);
+        visit("CaptionsReadAloud", &LocalSettings::CaptionsReadAloud);
+        visit("CaptionTextSize", &LocalSettings::CaptionTextSize);
     }
 };
 

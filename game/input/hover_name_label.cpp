@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/caption_reader.hpp"
 #include "game/input/cursor_controller.hpp"
 #include "game/input/cursor_links.hpp"
 #include "game/ui/localized_text.hpp"
@@ -29,6 +30,10 @@ const CursorClickable* ClickableUnderPointer(vg::World& world, const CursorContr
 }
 
 }  // namespace
+
+void HoverNameLabel::Start() {
+    if (LocalizedText* label = Label.Get()) label->Caption = true;
+}
 
 void HoverNameLabel::LateUpdate() {
     vg::World& world = GetWorld();
@@ -65,6 +70,7 @@ void HoverNameLabel::Show(const std::string& key, glm::vec2 screen) {
         label->Term = key;
         panel->SetActive(true);
         label->Apply();
+        if (const vg::Text* shown = label->GetComponent<vg::Text>()) ReadAloud(*shown);
     }
     _Shown = true;
     _Key = key;

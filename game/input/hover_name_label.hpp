@@ -21,6 +21,7 @@ class HoverNameLabel : public vg::Component {
     bool Showing() const { return _Shown; }
     const std::string& ShownKey() const { return _Key; }
 
+    void Start() override;
     void LateUpdate() override;
 
   private:

@@ -14,6 +14,7 @@
 #include "game/audio/change_font_to_fit_language.hpp"
 #include "game/audio/language_fonts.hpp"
 #include "game/audio/localization_controller.hpp"
+#include "game/core/game_controller.hpp"
 
 namespace veldgrim {
 namespace {
@@ -33,13 +34,21 @@ glm::vec2 PixelBox(const vg::Text& text) {
     return vg::GeometryOf(text.Object()).Size() * CanvasScale(text);
 }
 
-// Whether the drawn text stays inside the usable part of the widget's box.
-bool FitsItsBox(const vg::Text& text) {
+// Whether the drawn text stays inside the usable part of the widget's box. A caption may wrap
+// across its whole width: a larger size then takes a second line rather than shrinking back.
+bool FitsItsBox(const vg::Text& text, bool caption) {
     const std::shared_ptr<vg::Surface> picture = text.Picture();
     if (!picture || picture->Empty()) return true;
     const glm::vec2 box = PixelBox(text);
-    return static_cast<float>(picture->Width()) <= box.x * kUsableWidth &&
+    return static_cast<float>(picture->Width()) <= box.x * (caption ? 1.0f : kUsableWidth) &&
            static_cast<float>(picture->Height()) <= box.y;
+}
+
+// The player's caption size as a factor; 1 without a game controller.
+float CaptionSizeScale() {
+    const GameController* controller = GameController::Instance();
+    return controller ? CaptionScale(controller->GetGameState().GetLocalSettings().CaptionTextSize)
+                      : 1.0f;
 }
 
 }  // namespace
@@ -60,7 +69,9 @@ void LocalizedText::LateUpdate() {
     if (!localization) return;
     if (!_Applied || localization->CurrentLanguage() != _AppliedLanguage) {
         Apply();
-    } else if (vg::Text* text = GetComponent<vg::Text>(); text && PixelBox(*text) != _FittedBox) {
+    } else if (vg::Text* text = GetComponent<vg::Text>();
+               text && (PixelBox(*text) != _FittedBox ||
+                        (Caption && CaptionSizeScale() != _AppliedScale))) {
         // Another screen size draws the glyphs at another scale, and they round differently.
         FitToBox(*text);
     }
@@ -98,20 +109,23 @@ void LocalizedText::FitToBox(vg::Text& text) {
     const int smallest =
         std::max(1, static_cast<int>(std::floor(static_cast<float>(_AuthoredSize) *
                                                 std::clamp(MinimumScale, 0.0f, 1.0f))));
+    _AppliedScale = Caption ? CaptionSizeScale() : 1.0f;
     const float scale = CanvasScale(text);
     for (const Fit& fit : _Fits) {
-        if (fit.box == _FittedBox && fit.scale == scale && fit.smallest == smallest &&
-            fit.content == text.Content && fit.font == text.Font) {
+        if (fit.box == _FittedBox && fit.scale == scale && fit.captionScale == _AppliedScale &&
+            fit.smallest == smallest && fit.content == text.Content && fit.font == text.Font) {
             text.FontSize = fit.size;
             return;
         }
     }
-    text.FontSize = _AuthoredSize;
-    while (text.FontSize > smallest && !FitsItsBox(text))
+    text.FontSize =
+        static_cast<int>(std::lround(static_cast<float>(_AuthoredSize) * _AppliedScale));
+    while (text.FontSize > smallest && !FitsItsBox(text, Caption && _AppliedScale > 1.0f))
         --text.FontSize;
     constexpr size_t kKeptFits = 4;
     if (_Fits.size() == kKeptFits) _Fits.erase(_Fits.begin());
-    _Fits.push_back(Fit{_FittedBox, scale, text.Content, text.Font, smallest, text.FontSize});
+    _Fits.push_back(
+        Fit{_FittedBox, scale, _AppliedScale, text.Content, text.Font, smallest, text.FontSize});
 }
 
 }  // namespace veldgrim
@@ -122,4 +136,5 @@ VG_COMPONENT(LocalizedText, vg::Component) {
     t.Field("Term", &LocalizedText::Term);
     t.Field("Index", &LocalizedText::Index);
     t.Field("MinimumScale", &LocalizedText::MinimumScale);
+    t.Field("Caption", &LocalizedText::Caption);
 }

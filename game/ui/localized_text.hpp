@@ -27,6 +27,9 @@ class LocalizedText : public vg::Component {
     int Index = -1;
     // The smallest share of the authored size a long translation may shrink to.
     float MinimumScale = 0.6f;
+    // A caption or an object's name: drawn larger at the player's caption size (still shrunk to
+    // fit its box).
+    bool Caption = false;
 
     // Applies the current language now, also on an inactive widget.
     void Apply();
@@ -43,11 +46,12 @@ class LocalizedText : public vg::Component {
     bool _Applied = false;
     std::string _AuthoredFont;
     int _AuthoredSize = 0;
+    float _AppliedScale = 1.0f;
     glm::vec2 _FittedBox{0.0f};
     // The sizes found for the last few boxes: alternating screen shapes fit nothing twice.
     struct Fit {
         glm::vec2 box;
-        float scale;
+        float scale, captionScale;
         std::string content, font;
         int smallest, size;
     };

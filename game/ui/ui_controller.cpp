@@ -490,6 +490,17 @@ void UIController::SetAchievementsButtonClickable(bool clickable) {
 
 bool UIController::IsPausePanelShown() const { return IsShown(PausePanel); }
 
+bool UIController::CloseControlsList() {
+    vg::SceneObject* settings = SettingsPanel.Get();
+    if (!settings) return false;
+    for (vg::SceneObject* child : settings->GetTransform().Children())
+        if (child->Name() == kControlsListName && child->ActiveSelf()) {
+            child->SetActive(false);
+            return true;
+        }
+    return false;
+}
+
 void UIController::BackKey() {
     // A dialog drawn in the window is on top of every menu: the back key dismisses it without an
     // answer. Headless, the input script answers dialogs.
@@ -514,6 +525,7 @@ void UIController::BackKey() {
                 return;
             // Toggled through SwitchPanelEnable, so the column shown again is the state again.
             case StateId::Settings:
+                if (CloseControlsList()) return;
                 SwitchPanelEnable(SettingsPanel.Get());
                 SwitchPanelEnable(SidePanel.Get());
                 return;

@@ -132,6 +132,8 @@ class UIController : public vg::Component, public PausePanelOwner, public Finish
     void BlockInput();
     // The back key (Escape), also callable from a widget.
     void BackKey();
+    // The controls list on the settings panel, which the back key closes before the panel.
+    static constexpr const char* kControlsListName = "ControlsPanel";
 
     // The rating schedule, in whole minutes of play.
     static int GetAdditionalTime(int attempt);
@@ -139,6 +141,8 @@ class UIController : public vg::Component, public PausePanelOwner, public Finish
 
   private:
     bool IsPausePanelShown() const;
+    // Hides the controls list when it is open; true when it was.
+    bool CloseControlsList();
     void EnsureMap();
     void EnsureSoundPlayer();
     // The highlight button fades and locks with the finish through its own group, also when a

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -33,5 +35,16 @@ int FirstPlaceholderRun(size_t count) {
 int FirstPlaceholderScene() { return FirstPlaceholderRun(1); }
 
 int FirstPlaceholderBeforePlaceholder() { return FirstPlaceholderRun(2); }
+
+std::vector<int> DistinctScenes() {
+    std::ifstream in(std::filesystem::path(VELDGRIM_DATA_DIR) / "scenes.json");
+    const nlohmann::json list = nlohmann::json::parse(in)["scenes"];
+    std::vector<int> indices;
+    std::set<std::string> seen;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        if (seen.insert(list[static_cast<size_t>(i)].get<std::string>()).second)
+            indices.push_back(i);
+    return indices;
+}
 
 }  // namespace veldgrim::test

@@ -23,6 +23,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    // Without controllers the game is still played by mouse and keys.
+    b->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -62,6 +64,8 @@ SdlBackend::~SdlBackend() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    events_.CloseControllers();
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

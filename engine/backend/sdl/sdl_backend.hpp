@@ -90,6 +90,7 @@ class SdlBackend : public Backend {
     bool overlayShown_ = false;
     std::unique_ptr<DebugOverlay> overlay_;
     SdlEventTranslator events_;
+    bool controllers_ = false;
     Surface* capture_ = nullptr;
 };
 

@@ -150,8 +150,11 @@ void Gameloop::Update() {
 void Gameloop::SteerByKeys() {
     if (_PosTellers.empty()) return;
     const vg::Input& input = GetWorld().GetInput();
-    const bool left = input.KeyPressed("Left") || input.KeyPressed("A");
-    const bool right = input.KeyPressed("Right") || input.KeyPressed("D");
+    // The controller's d-pad steers as the arrow keys do.
+    const bool left =
+        input.KeyPressed("Left") || input.KeyPressed("A") || input.KeyPressed("Pad Left");
+    const bool right =
+        input.KeyPressed("Right") || input.KeyPressed("D") || input.KeyPressed("Pad Right");
     if (left == right) return;
     const int target = std::clamp(PlayerPos + (right ? 1 : -1), 0, kTrackCount - 1);
     for (const vg::Ref<TellPlayerPosition>& ref : _PosTellers) {

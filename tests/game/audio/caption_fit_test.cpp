@@ -1,6 +1,6 @@
 // Every caption of every shipped scene and interface template, in every text language, at 16:9,
-// 2:1 and 4:3: it stays inside its box and its font has every character it shows (the Chinese
-// texts need a CJK font, which DejaVu is not).
+// 2:1 and 4:3, and captions and names at every caption size: it stays inside its box and its font
+// has every character it shows (the Chinese texts need a CJK font, which DejaVu is not).
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
@@ -8,12 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -24,14 +20,14 @@
 #include "engine/ui/rect_geometry.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/game_controller.hpp"
 #include "game/ui/localized_text.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/scene_list.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace veldgrim {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::vector<glm::ivec2> kScreens = {{1280, 720}, {1440, 720}, {960, 720}};
 
@@ -57,16 +53,12 @@ std::vector<std::uint32_t> CodePoints(const std::string& text) {
     return points;
 }
 
-// The scene files of the scene list, each once.
-std::vector<int> DistinctScenes() {
-    std::ifstream in(fs::path(VELDGRIM_DATA_DIR) / "scenes.json");
-    const nlohmann::json list = nlohmann::json::parse(in)["scenes"];
-    std::vector<int> indices;
-    std::set<std::string> seen;
-    for (int i = 0; i < static_cast<int>(list.size()); ++i)
-        if (seen.insert(list[static_cast<size_t>(i)].get<std::string>()).second)
-            indices.push_back(i);
-    return indices;
+LocalSettings& Settings() { return GameController::Instance()->GetGameState().GetLocalSettings(); }
+
+// Captions and names grow with the player's caption size; other texts keep theirs.
+std::vector<CaptionSize> SizesOf(const LocalizedText& text) {
+    if (!text.Caption) return {CaptionSize::Normal};
+    return {CaptionSize::Normal, CaptionSize::Large, CaptionSize::Largest};
 }
 
 // Checks every caption now in the world, in every language and at every screen shape.
@@ -79,41 +71,46 @@ void ExpectCaptionsFit(test::ChapterRun& run, const std::string& where) {
         ASSERT_TRUE(localization.SetLanguage(language));
         for (const glm::ivec2 screen : kScreens) {
             world.App().SetScreenSize(screen);
-            for (LocalizedText* caption : captions) {
-                caption->Apply();
-                const vg::Text* text = caption->GetComponent<vg::Text>();
-                ASSERT_NE(text, nullptr) << caption->Object().Path();
-                const std::string place = where + ": " + caption->Object().Path() + " in " +
-                                          language + " at " + std::to_string(screen.x) + "x" +
-                                          std::to_string(screen.y) + " \"" + text->Content + "\"";
-                const auto picture = text->Picture();
-                ASSERT_TRUE(picture) << place << ": its font cannot be opened";
-                const vg::RectTransform* rect = text->Rect();
-                const vg::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-                const float scale = canvas ? canvas->Scale() : 1.0f;
-                const glm::vec2 box = vg::GeometryOf(text->Object()).Size() * scale;
-                EXPECT_LE(picture->Width(), std::ceil(box.x) + 1) << place << " is too wide";
-                EXPECT_LE(picture->Height(), std::ceil(box.y) + 1) << place << " is too tall";
+            for (LocalizedText* caption : captions)
+                for (const CaptionSize size : SizesOf(*caption)) {
+                    Settings().CaptionTextSize = size;
+                    caption->Apply();
+                    const vg::Text* text = caption->GetComponent<vg::Text>();
+                    ASSERT_NE(text, nullptr) << caption->Object().Path();
+                    const std::string place = where + ": " + caption->Object().Path() + " in " +
+                                              language + " at " + std::to_string(screen.x) + "x" +
+                                              std::to_string(screen.y) + ", caption size " +
+                                              std::string(EnumName(size)) + " \"" + text->Content +
+                                              "\"";
+                    const auto picture = text->Picture();
+                    ASSERT_TRUE(picture) << place << ": its font cannot be opened";
+                    const vg::RectTransform* rect = text->Rect();
+                    const vg::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+                    const float scale = canvas ? canvas->Scale() : 1.0f;
+                    const glm::vec2 box = vg::GeometryOf(text->Object()).Size() * scale;
+                    EXPECT_LE(picture->Width(), std::ceil(box.x) + 1) << place << " is too wide";
+                    EXPECT_LE(picture->Height(), std::ceil(box.y) + 1) << place << " is too tall";
 
-                TTF_Font* font = vg::FontLibrary::Of(world).Get(text->Font, 16, false, false);
-                ASSERT_NE(font, nullptr) << place;
-                for (const vg::TextRun& run_ : text->Runs()) {
-                    for (const std::uint32_t point : CodePoints(run_.text)) {
-                        if (point <= 0x20) continue;
-                        EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
-                            << place << ": U+" << std::hex << point << " is not in "
-                            << (text->Font.empty() ? "the default font" : text->Font);
+                    TTF_Font* font = vg::FontLibrary::Of(world).Get(text->Font, 16, false, false);
+                    ASSERT_NE(font, nullptr) << place;
+                    for (const vg::TextRun& run_ : text->Runs()) {
+                        for (const std::uint32_t point : CodePoints(run_.text)) {
+                            if (point <= 0x20) continue;
+                            EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
+                                << place << ": U+" << std::hex << point << " is not in "
+                                << (text->Font.empty() ? "the default font" : text->Font);
+                        }
                     }
                 }
-            }
         }
     }
     localization.SetLanguage("English");
     world.App().SetScreenSize({1280, 720});
+    Settings().CaptionTextSize = CaptionSize::Normal;
 }
 
 TEST(CaptionFit, EveryCaptionOfEveryScene) {
-    for (const int index : DistinctScenes()) {
+    for (const int index : test::DistinctScenes()) {
         SCOPED_TRACE("scene " + std::to_string(index));
         const test::ScratchDir dir("caption-fit");
         test::ChapterRun run(dir / "save");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "game/audio/voice_language.hpp"
 #include "game/core/local_settings.hpp"
 #include "game/core/string_serialization_api.hpp"
+#include "game/input/play_bindings.hpp"
+#include "game/ui/localized_text.hpp"
 #include "tests/game/core/game_launch.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -114,6 +117,87 @@ TEST_F(ShippedSettingsPanelTest, AVoiceInTheSaveLightsItsButtonOnStart) {
     EXPECT_EQ(Lit(game), std::vector<std::string>{"Italian"});
 }
 
+// The controls list: a row for every action of the play bindings, each inside the list and apart
+// from the others; its Back button closes it.
+TEST_F(ShippedSettingsPanelTest, TheControlsListNamesEveryBinding) {
+    GameLaunch game(Launch());
+    OpenSettings(game);
+    const vg::SceneObject& settings = game.Object("SettingsPanel");
+    Tap(game, "Controls Button");
+    const vg::SceneObject* list = game.World().Find("ControlsPanel");
+    ASSERT_TRUE(list && list->ActiveInHierarchy());
+    std::set<std::string> terms;
+    const vg::ScreenRectF outer = list->GetComponent<vg::RectTransform>()->ScreenBounds();
+    std::vector<vg::ScreenRectF> rows;
+    for (const vg::SceneObject* child : list->GetTransform().Children()) {
+        if (const auto* text = child->GetComponent<LocalizedText>()) terms.insert(text->Term);
+        const vg::ScreenRectF r = child->GetComponent<vg::RectTransform>()->ScreenBounds();
+        EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+                    r.y + r.height <= outer.y + outer.height)
+            << child->Name() << " leaves the list";
+        for (const vg::ScreenRectF& other : rows)
+            EXPECT_FALSE(r.x < other.x + other.width && other.x < r.x + r.width &&
+                         r.y < other.y + other.height && other.y < r.y + r.height)
+                << child->Name() << " overlaps another row";
+        rows.push_back(r);
+    }
+    for (const PlayBinding& binding : PlayBindings())
+        EXPECT_TRUE(terms.count(std::string(binding.textKey))) << binding.textKey;
+    Tap(game, "Controls Back");
+    EXPECT_FALSE(list->ActiveInHierarchy());
+    EXPECT_TRUE(settings.ActiveInHierarchy());
+
+    // The back key steps back one level: the list first, then the settings.
+    Tap(game, "Controls Button");
+    ASSERT_TRUE(list->ActiveInHierarchy());
+    for (bool settingsOpen : {true, false}) {
+        game.World().GetInput().KeyDown("Escape");
+        game.World().GetInput().KeyUp("Escape");
+        game.Frames(2);
+        EXPECT_FALSE(list->ActiveInHierarchy());
+        EXPECT_EQ(settings.ActiveInHierarchy(), settingsOpen);
+    }
+}
+
+// The captions row: reading aloud switches on and off, the size steps through its three values and
+// back; each press is on disk at once, and the next start shows what was saved.
+TEST_F(ShippedSettingsPanelTest, TheCaptionsRowSwitchesReadingAloudAndTheSizeAndSavesThem) {
+    auto term = [](GameLaunch& game) {
+        return game.Get<LocalizedText>("UI/Menu/SettingsPanel/Caption Size Switch/Label").Term;
+    };
+    {
+        GameLaunch game(Launch());
+        OpenSettings(game);
+        Tap(game, "Read Aloud Switch");
+        EXPECT_NE(SavedSettings(scratch_.Path()).find("\"CaptionsReadAloud\":true"),
+                  std::string::npos);
+        const std::pair<const char*, const char*> steps[] = {
+            {"Large", "ui.caption_size.large"},
+            {"Largest", "ui.caption_size.largest"},
+            {"Normal", "ui.caption_size.normal"},
+            {"Large", "ui.caption_size.large"},
+        };
+        for (const auto& [saved, shown] : steps) {
+            Tap(game, "Caption Size Switch");
+            EXPECT_NE(SavedSettings(scratch_.Path())
+                          .find("\"CaptionTextSize\":\"" + std::string(saved) + "\""),
+                      std::string::npos)
+                << saved;
+            EXPECT_EQ(term(game), shown);
+        }
+    }
+    GameLaunch again(Launch());
+    OpenSettings(again);
+    EXPECT_EQ(term(again), "ui.caption_size.large");
+    const auto& state = again.Controller().GetGameState().GetLocalSettings();
+    EXPECT_TRUE(state.CaptionsReadAloud);
+    for (const vg::SceneObject* label :
+         again.Object("UI/Menu/SettingsPanel/Read Aloud Switch").GetTransform().Children())
+        EXPECT_EQ(label->ActiveSelf(),
+                  label->GetComponent<LocalizedText>()->Term == "ui.read_aloud.on")
+            << "the switch shows the saved choice";
+}
+
 // No two widgets of the settings panel overlap, and all lie inside it, on narrow and wide screens.
 TEST_F(ShippedSettingsPanelTest, TheSettingsRowsFitThePanelAtEveryAspect) {
     GameLaunch game(Launch());
@@ -129,6 +213,7 @@ TEST_F(ShippedSettingsPanelTest, TheSettingsRowsFitThePanelAtEveryAspect) {
         EXPECT_LE(outer.x + outer.width, screen.x) << at;
         std::vector<std::pair<std::string, vg::ScreenRectF>> rows;
         for (const vg::SceneObject* child : panel.GetTransform().Children()) {
+            if (!child->ActiveSelf()) continue;  // the controls list, shown on its own
             const vg::ScreenRectF r = child->GetComponent<vg::RectTransform>()->ScreenBounds();
             EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y &&
                         r.x + r.width <= outer.x + outer.width &&

@@ -28,7 +28,8 @@ using test::StoreOnDisk;
 constexpr const char* kPortugueseFirstLaunchSettings =
     "{\"MusicEnabled\":true,\"SoundEnabled\":true,\"SpeechEnabled\":true,\"MusicVolume\":1.0,"
     "\"SoundVolume\":1.0,\"SpeechVolume\":1.0,\"CurrentLanguage\":\"English\","
-    "\"TextCurrentLanguage\":\"Portuguese\",\"TutorialWasPlayed\":true}";
+    "\"TextCurrentLanguage\":\"Portuguese\",\"TutorialWasPlayed\":true,\"CaptionsReadAloud\":false,"
+    "\"CaptionTextSize\":\"Normal\"}";
 
 // The progress stored for `id` in a store's table.
 UserProgress StoredProgress(const vg::Preferences& store, const std::string& id) {

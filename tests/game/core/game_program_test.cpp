@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFirstLaunchSettings =
     "{\"MusicEnabled\":true,\"SoundEnabled\":true,\"SpeechEnabled\":true,\"MusicVolume\":1.0,"
     "\"SoundVolume\":1.0,\"SpeechVolume\":1.0,\"CurrentLanguage\":\"English\","
-    "\"TextCurrentLanguage\":\"English\",\"TutorialWasPlayed\":true}";
+    "\"TextCurrentLanguage\":\"English\",\"TutorialWasPlayed\":true,\"CaptionsReadAloud\":false,"
+    "\"CaptionTextSize\":\"Normal\"}";
 
 // The progress table with the unclaimed progress of a first launch: saved in the first frame,
 // before any play time was counted.

@@ -66,6 +66,24 @@ TEST(SaveFormat, WritesTheGoldenTextsAndReadsThemBack) {
     EXPECT_EQ(Api::Deserialize<ProgressTable>(table), TwoPlayerTable());
 }
 
+// Settings saved before captions could be read aloud or enlarged keep every value they had and
+// take the defaults for the rest.
+TEST(SaveFormat, OlderSettingsLoadWithTheNewMembersAtTheirDefaults) {
+    const auto older =
+        Api::Deserialize<LocalSettings>(ReadSaveFixture("local_settings_before_captions.json"));
+    ASSERT_TRUE(older.has_value());
+    LocalSettings expected;
+    expected.MusicEnabled = false;
+    expected.MusicVolume = 0.6f;
+    expected.SpeechVolume = 0.35f;
+    expected.CurrentLanguage = SpeechLanguage::LanguageType::German;
+    expected.TextCurrentLanguage = TextLanguage::LanguageType::Polish;
+    expected.TutorialWasPlayed = false;
+    EXPECT_EQ(*older, expected);
+    EXPECT_FALSE(older->CaptionsReadAloud);
+    EXPECT_EQ(older->CaptionTextSize, CaptionSize::Normal);
+}
+
 TEST(SaveFormat, RecordMembersUseTheirNumberForms) {
     LocalSettings settings;
     settings.MusicVolume = 0.7f;
@@ -78,7 +96,11 @@ TEST(SaveFormat, RecordMembersUseTheirNumberForms) {
               "{\"MusicEnabled\":true,\"SoundEnabled\":true,\"SpeechEnabled\":true,"
               "\"MusicVolume\":0.7,\"SoundVolume\":0.0,\"SpeechVolume\":0.25,"
               "\"CurrentLanguage\":\"German\",\"TextCurrentLanguage\":\"Polish\","
-              "\"TutorialWasPlayed\":false}");
+              "\"TutorialWasPlayed\":false,\"CaptionsReadAloud\":false,"
+              "\"CaptionTextSize\":\"Normal\"}");
+    EXPECT_EQ(Api::Deserialize<LocalSettings>(Api::Serialize(settings)), settings);
+    settings.CaptionsReadAloud = true;
+    settings.CaptionTextSize = CaptionSize::Largest;
     EXPECT_EQ(Api::Deserialize<LocalSettings>(Api::Serialize(settings)), settings);
 
     GameState state;
@@ -379,6 +401,8 @@ TEST(SaveFormat, WrongKindsFailTheWholeReadNamingTheMember) {
         {"{\"MusicVolume\":1e39}", "LocalSettings.MusicVolume"},
         {"{\"SoundVolume\":null}", "LocalSettings.SoundVolume"},
         {"{\"CurrentLanguage\":\"Polish\"}", "LocalSettings.CurrentLanguage"},
+        {"{\"CaptionTextSize\":\"Huge\"}", "LocalSettings.CaptionTextSize"},
+        {"{\"CaptionsReadAloud\":0}", "LocalSettings.CaptionsReadAloud"},
         {"{\"CurrentLanguage\":\"english\"}", "LocalSettings.CurrentLanguage"},
         {"{\"TextCurrentLanguage\":1}", "LocalSettings.TextCurrentLanguage"},
         {"[true]", "LocalSettings"},

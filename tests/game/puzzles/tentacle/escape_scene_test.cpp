@@ -242,9 +242,9 @@ TEST_F(EscapeSceneTest, ArrowKeysSwimOneTrackAndStopAtTheEdges) {
         std::vector<std::string> keys;
         int from, to;
     };
-    const Case cases[] = {{{"Left"}, 2, 1}, {{"Right"}, 2, 3},         {{"A"}, 2, 1},
-                          {{"D"}, 2, 3},    {{"Left", "Right"}, 2, 2}, {{"Left"}, 0, 0},
-                          {{"Right"}, 4, 4}};
+    const Case cases[] = {{{"Left"}, 2, 1},  {{"Right"}, 2, 3},         {{"A"}, 2, 1},
+                          {{"D"}, 2, 3},     {{"Left", "Right"}, 2, 2}, {{"Left"}, 0, 0},
+                          {{"Right"}, 4, 4}, {{"Pad Left"}, 2, 1},      {{"Pad Right"}, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front() + " from " + std::to_string(c.from));
         run->Seconds(0.6f);  // the hero takes one tap in half a second

@@ -28,6 +28,9 @@ class PadWindow : public testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb)";
+        // Other window tests share the virtual display and may hold its focus; SDL drops a
+        // controller's events while the window is in the background unless told otherwise.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         backend_ = test::OpenTestWindow();
         ASSERT_TRUE(backend_);
         test::ShowInWindow(*backend_, run_.World());

@@ -53,6 +53,10 @@ void PropReaction::FireOn(vg::SceneObject* target, const std::string& trigger) c
     if (auto* animator = target->GetComponent<vg::Animator>()) animator->SetTrigger(trigger);
 }
 
+void PropReaction::ShowLaid(const std::string& item, bool shown) const {
+    if (vg::SceneObject* laid = Object().GetTransform().Find(item)) laid->SetActive(shown);
+}
+
 void PropReaction::SetWay(const vg::Ref<Edge>& edge, bool open) {
     if (Edge* way = edge.Get()) way->IsActive = open;
 }

@@ -31,6 +31,8 @@ class PropReaction : public UsableItem {
     void SetAreas(bool enabled);
     vg::Animator* HeroAnimator() const;
     void FireOn(vg::SceneObject* target, const std::string& trigger) const;
+    // The picture of an item laid on the prop: its child of the item's name, when it has one.
+    void ShowLaid(const std::string& item, bool shown) const;
     static void SetWay(const vg::Ref<Edge>& edge, bool open);
 };
 

@@ -53,5 +53,15 @@ VG_COMPONENT(GatesChain, PropUse) {}
 VG_COMPONENT(FirstBone, PropUse) {}
 VG_COMPONENT(ClimbingScript, PropUse) {}
 VG_COMPONENT(PlantScript, PropUse) {}
+VG_COMPONENT(LeverScript, PropUse) {}
+VG_COMPONENT(LeverScript2, PropUse) {}
+VG_COMPONENT(SwitchParts, PropUse) {}
+VG_COMPONENT(NetScript, PropUse) {}
+VG_COMPONENT(CaseScript, PropUse) {}
+VG_COMPONENT(BookScript, PropUse) {}
+VG_COMPONENT(RockyLidScript, PropUse) {}
+VG_COMPONENT(ChainWaterUpScript, PropUse) {}
+VG_COMPONENT(RowingScript, PropUse) {}
+VG_COMPONENT(CuttingScript, PropUse) {}
 
 }  // namespace veldgrim

@@ -131,4 +131,74 @@ class PlantScript : public PropUse {
     PlantScript() : PropUse("WaterBucket", "PourWater") {}
 };
 
+// A lever pulled by hand, which opens its way.
+class LeverScript : public PropUse {
+  public:
+    LeverScript() : PropUse("", "PushMed") { Sound = "LeverSound"; }
+};
+
+// A lever high on the wall.
+class LeverScript2 : public PropUse {
+  public:
+    LeverScript2() : PropUse("", "PushHigh") { Sound = "LeverSound"; }
+};
+
+// A switch low on the machine's side.
+class SwitchParts : public PropUse {
+  public:
+    SwitchParts() : PropUse("", "PushLow") { Sound = "ClickSound"; }
+};
+
+// The net cut open with the knife, which the hero keeps.
+class NetScript : public PropUse {
+  public:
+    NetScript() : PropUse("Knife", "Cut") {
+        Sound = "CutRopeSound";
+        Consumes = false;
+    }
+};
+
+// The case unlocked with the key.
+class CaseScript : public PropUse {
+  public:
+    CaseScript() : PropUse("Key", "PokeMed") { Sound = "LockerSound"; }
+};
+
+// The book pulled on the shelf, which moves the shelf aside.
+class BookScript : public PropUse {
+  public:
+    BookScript() : PropUse("", "PickHigh") {}
+};
+
+// The rocky lid pushed off the hole.
+class RockyLidScript : public PropUse {
+  public:
+    RockyLidScript() : PropUse("", "PushLow") { Sound = "MechanismSound"; }
+};
+
+// The chain pulled to let the water up.
+class ChainWaterUpScript : public PropUse {
+  public:
+    ChainWaterUpScript() : PropUse("", "PushHigh") { Sound = "ChainSound"; }
+};
+
+// The boat rowed across with the oar, which the hero keeps; each stroke acts again.
+class RowingScript : public PropUse {
+  public:
+    RowingScript() : PropUse("Oar", "PushMed") {
+        Sound = "BoatSound";
+        Consumes = false;
+        Once = false;
+    }
+};
+
+// The boat's mooring rope cut with the knife, which the hero keeps.
+class CuttingScript : public PropUse {
+  public:
+    CuttingScript() : PropUse("Knife", "Cut") {
+        Sound = "CutRopeSound";
+        Consumes = false;
+    }
+};
+
 }  // namespace veldgrim

@@ -35,6 +35,8 @@ struct PropCase {
     std::string needs;    // selected for it to act; "" for the takes and the bare-handed uses
     std::string trigger;  // fired on the hero
     std::string gives;    // in the inventory afterwards ("" for none; a take gives itself)
+    std::string sound = "ItemPickUpSound";  // played at the hero's key frame
+    bool keeps = false;                     // the hero keeps the item he used (a tool)
 };
 
 void PrintTo(const PropCase& c, std::ostream* out) { *out << c.type; }
@@ -95,6 +97,7 @@ class PropsTableTest : public ::testing::TestWithParam<PropCase>, public PropsWo
 TEST_P(PropsTableTest, ActsOnlyWithItsItemAndFiresItsTriggerSoundAndInventoryChange) {
     const PropCase& c = GetParam();
     Know({c.type, c.needs, c.gives, "Decoy"});
+    if (!run.World().Find(c.sound)) run.World().CreateObject(c.sound);
     auto* reaction =
         Prop(c.type, c.needs.empty() ? std::vector<std::string>{} : std::vector{c.needs});
     ASSERT_NE(reaction, nullptr) << c.type << " is registered as a use reaction";
@@ -117,9 +120,9 @@ TEST_P(PropsTableTest, ActsOnlyWithItsItemAndFiresItsTriggerSoundAndInventoryCha
     EXPECT_TRUE(Hero().GetBool(c.trigger)) << "fired " << c.trigger;
     EXPECT_EQ(Usage().ItemToUse.Get(), &prop);
     ASSERT_TRUE(Usage().SoundToPlay);
-    EXPECT_EQ(Usage().SoundToPlay->Name(), "ItemPickUpSound");
+    EXPECT_EQ(Usage().SoundToPlay->Name(), c.sound);
     if (!c.needs.empty()) {
-        EXPECT_FALSE(Items().InInventory(c.needs)) << "used up";
+        EXPECT_EQ(Items().InInventory(c.needs), c.keeps) << (c.keeps ? "kept" : "used up");
         EXPECT_TRUE(Shows(*reaction, c.needs)) << "shows on the prop";
     }
     if (!c.gives.empty()) EXPECT_TRUE(Items().InInventory(c.gives)) << "given at once";
@@ -169,7 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"GatesChain", "SteelBall", "PokeMed", ""},
         PropCase{"FirstBone", "Bone", "ClimbInsertBone", ""},
         PropCase{"ClimbingScript", "", "PushHigh", ""},
-        PropCase{"PlantScript", "WaterBucket", "PourWater", ""}),
+        PropCase{"PlantScript", "WaterBucket", "PourWater", ""},
+        PropCase{"LeverScript", "", "PushMed", "", "LeverSound"},
+        PropCase{"LeverScript2", "", "PushHigh", "", "LeverSound"},
+        PropCase{"SwitchParts", "", "PushLow", "", "ClickSound"},
+        PropCase{"NetScript", "Knife", "Cut", "", "CutRopeSound", true},
+        PropCase{"CaseScript", "Key", "PokeMed", "", "LockerSound"},
+        PropCase{"BookScript", "", "PickHigh", ""},
+        PropCase{"RockyLidScript", "", "PushLow", "", "MechanismSound"},
+        PropCase{"ChainWaterUpScript", "", "PushHigh", "", "ChainSound"},
+        PropCase{"RowingScript", "Oar", "PushMed", "", "BoatSound", true},
+        PropCase{"CuttingScript", "Knife", "Cut", "", "CutRopeSound", true}),
     [](const auto& info) { return info.param.type; });
 
 struct GatherCase {

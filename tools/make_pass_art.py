@@ -7,7 +7,8 @@ Sprites go to data/sprites/pass/ (PNG plus the sprite JSON). Shapes are plain an
 newcomer reads them at a glance: grey peaks under a pale sky, a stony path, the tall cliff that
 bars the pass with a ledge on top and a dark climbing crack up its face, a pile of white bones, a
 skull with a knife stuck in its eye, a flat grey whetstone on a stump, the bone pegs driven into
-the crack, the climbers' board and the arrow of the way on. The bar's icon for the sharp bone is the walking demo's.
+the crack, the climbers' board, the
+lever on the ledge with the plank bridge it lowers over the gap, and the arrow of the way on. The bar's icon for the sharp bone is the walking demo's.
 Drawn art replaces any file by name.
 """
 import sys
@@ -50,6 +51,11 @@ def backdrop():
     for y in range(ledge + 24, ground, 30):
         d.line([(left + 40, y), (639, y - 6)], fill=ROCK_DARK, width=2)
     d.rectangle([left - 6, ledge - 8, 639, ledge + 4], fill=ROCK_DARK, outline=OUTLINE)  # ledge
+    gap_left, _ = px(5.6, 0)
+    gap_right, gap_floor = px(6.8, -1.2)
+    d.rectangle([gap_left, ledge - 8, gap_right, gap_floor], fill=SKY)  # the gap in the ledge
+    d.line([(gap_left, ledge - 8), (gap_left, gap_floor)], fill=OUTLINE, width=2)
+    d.line([(gap_right, ledge - 8), (gap_right, gap_floor)], fill=OUTLINE, width=2)
     return image
 
 
@@ -122,6 +128,26 @@ def pegs():
     return image
 
 
+def lever(pulled):
+    # A post with a lever arm: up until pulled, then down towards the gap.
+    image, d = canvas(40, 56)
+    d.rectangle([14, 24, 26, 55], fill=WOOD_DARK, outline=OUTLINE)
+    end = (36, 40) if pulled else (30, 2)
+    d.line([(20, 30), end], fill=(90, 90, 95, 255), width=5)
+    d.ellipse([end[0] - 5, end[1] - 5, end[0] + 5, end[1] + 5], fill=(200, 40, 35, 255),
+              outline=OUTLINE)
+    return image
+
+
+def plank_bridge():
+    # 1.5 units of planks, pivoting at its left end over the gap.
+    image, d = canvas(48, 10)
+    d.rectangle([0, 0, 47, 9], fill=WOOD, outline=OUTLINE)
+    for x in range(8, 48, 8):
+        d.line([(x, 0), (x, 9)], fill=WOOD_DARK, width=2)
+    return image
+
+
 def arrow_sign():
     # The way on, pointing east along the ledge.
     image, d = canvas(56, 80)
@@ -154,6 +180,9 @@ def main():
     save("BonePegs", pegs(), [0.5, 0])
     save("ClimbersSign", climbers_sign(), [0.5, 0])
     save("WayOn", arrow_sign(), [0.5, 0])
+    save("LeverUp", lever(False), [0.5, 0])
+    save("LeverDown", lever(True), [0.5, 0])
+    save("PlankBridge", plank_bridge(), [0, 0.5])
 
 
 if __name__ == "__main__":

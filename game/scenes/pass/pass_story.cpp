@@ -4,10 +4,12 @@
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/characters/story_caption.hpp"
 #include "game/scenes/props/prop_use.hpp"
+#include "game/walking/graph/edge.hpp"
 
 namespace veldgrim {
 
 const char* PassStory::Term() const {
+    if (const Edge* gap = Gap.Get(); gap && gap->IsActive) return "pass.bridge";
     const PropUse* crack = Crack.Get();
     if (crack && crack->Done) return "pass.climb";
     const Inventory* inventory = Inventory::Get();
@@ -25,6 +27,7 @@ void PassStory::Update() {
 VG_COMPONENT(PassStory, vg::Component) {
     t.Field("Caption", &PassStory::Caption);
     t.Field("Crack", &PassStory::Crack);
+    t.Field("Gap", &PassStory::Gap);
 }
 
 }  // namespace veldgrim

@@ -1,11 +1,12 @@
 #pragma once
 // What the mountain pass tells the player: a caption naming the next step up the cliff, from the
-// whetstone's and the crack's progress and what the hero carries.
+// whetstone's and the crack's progress, the bridge over the gap and what the hero carries.
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 
 namespace veldgrim {
 
+class Edge;
 class PropUse;
 class StoryCaption;
 
@@ -15,6 +16,7 @@ class PassStory : public vg::Component {
 
     vg::Ref<StoryCaption> Caption;
     vg::Ref<PropUse> Crack;
+    vg::Ref<Edge> Gap;  // the way over the gap, open once the bridge is down
 
     void Update() override;
 

@@ -1,11 +1,12 @@
 // The mountain pass in the chapter: a bone off the pile and the knife from the skull's eye laid on
-// the whetstone make a sharp peg, the peg driven into the cliff's crack opens the climb, and the
-// way on waits at the end of the ledge.
+// the whetstone make a sharp peg, the peg driven into the cliff's crack opens the climb, the lever
+// up there lowers the bridge over the gap in the ledge, and the way on waits beyond it.
 #include <gtest/gtest.h>
 
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/props/prop_gather.hpp"
 #include "game/scenes/props/prop_use.hpp"
+#include "game/walking/graph/edge.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 
 namespace veldgrim::test {
@@ -18,7 +19,7 @@ void PlayPass(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "pass",
                        {"hero", "Bone", "Skull", "Knife", "Whetstone", "Climbers Sign", "Crack",
-                        "Way On", "UI/Story Caption"});
+                        "Lever", "Way On", "UI/Story Caption"});
     ASSERT_TRUE(Take(run, {-5.8f, -2.1f}, "Bone"));
     ASSERT_TRUE(Take(run, {-3.0f, -1.75f}, "Knife")) << "pulled from the skull's eye";
 
@@ -39,8 +40,15 @@ void PlayPass(ChapterRun& run, ChapterProgress& /*progress*/) {
     ExpectRecognisable(run, "pass_peg", {"hero", "Crack/SharpBone", "Way On", "UI/Story Caption"});
     ExpectHeard(run, {"scene_music", "forest_ambience", "step", "ItemPickUpSound", "PickUpSound",
                       "SwordHiltSound", "HammerTheNailsSound"});
+    auto& gap = run.Get<Edge>("edge.Gap Bridge");
+    run.TapWorld({5.0f, 1.2f});
+    ASSERT_TRUE(run.FramesUntil([&] { return gap.IsActive; }, 60 * 12))
+        << "up the cliff, the lever pulled lowers the bridge";
+    run.Seconds(1.5f);
+    ExpectRecognisable(run, "pass_bridge", {"hero", "Lever", "Plank Bridge", "Way On"});
+    ExpectHeard(run, {"LeverSound"});
     run.TapWorld({8.2f, 1.6f});
-    ASSERT_TRUE(run.WaitForSceneAfter(kPass, 40)) << "up the cliff and along the ledge";
+    ASSERT_TRUE(run.WaitForSceneAfter(kPass, 40)) << "over the bridge along the ledge";
 }
 
 const bool registered = RegisterScenePlayer(kPass, &PlayPass);

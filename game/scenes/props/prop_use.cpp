@@ -63,5 +63,8 @@ VG_COMPONENT(RockyLidScript, PropUse) {}
 VG_COMPONENT(ChainWaterUpScript, PropUse) {}
 VG_COMPONENT(RowingScript, PropUse) {}
 VG_COMPONENT(CuttingScript, PropUse) {}
+VG_COMPONENT(TriggerAnimContraption, PropUse) {}
+VG_COMPONENT(SpyGlassScript, PropUse) {}
+VG_COMPONENT(PutFireOutScript, PropUse) {}
 
 }  // namespace veldgrim

@@ -201,4 +201,25 @@ class CuttingScript : public PropUse {
     }
 };
 
+// A contraption set going by hand: its animator gets "Move" at every push.
+class TriggerAnimContraption : public PropUse {
+  public:
+    TriggerAnimContraption() : PropUse("", "PushMed") {
+        PropTrigger = "Move";
+        Once = false;
+    }
+};
+
+// The spyglass the hero looks through, as often as he likes.
+class SpyGlassScript : public PropUse {
+  public:
+    SpyGlassScript() : PropUse("", "TelescopeUse") { Once = false; }
+};
+
+// The fire put out with the bucket of water.
+class PutFireOutScript : public PropUse {
+  public:
+    PutFireOutScript() : PropUse("Bucket of Water", "PourWater") { Sound = "FireHissSound"; }
+};
+
 }  // namespace veldgrim

@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"RockyLidScript", "", "PushLow", "", "MechanismSound"},
         PropCase{"ChainWaterUpScript", "", "PushHigh", "", "ChainSound"},
         PropCase{"RowingScript", "Oar", "PushMed", "", "BoatSound", true},
-        PropCase{"CuttingScript", "Knife", "Cut", "", "CutRopeSound", true}),
+        PropCase{"CuttingScript", "Knife", "Cut", "", "CutRopeSound", true},
+        PropCase{"TriggerAnimContraption", "", "PushMed", ""},
+        PropCase{"SpyGlassScript", "", "TelescopeUse", ""},
+        PropCase{"PutFireOutScript", "Bucket of Water", "PourWater", "", "FireHissSound"}),
     [](const auto& info) { return info.param.type; });
 
 struct GatherCase {

@@ -4,16 +4,15 @@
 // name, and a trigger area that is on exactly while another one is.
 #include <string>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/render/sprite.hpp"
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 namespace vg {
 class Collider2D;
-class SpriteRenderer;
 }  // namespace vg
 
 namespace veldgrim {

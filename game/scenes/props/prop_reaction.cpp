@@ -29,9 +29,9 @@ void PropReaction::Give(const std::string& item) const {
 }
 
 void PropReaction::HandToHero(const std::string& trigger, const std::string& sound,
-                              vg::SceneObject* take) {
+                              vg::SceneObject* take, vg::SceneObject* prop) {
     if (ChlopekUseItemWithAnimation* usage = HeroUsage()) {
-        usage->ItemToUse.Reset(&Object());
+        usage->ItemToUse.Reset(prop ? prop : &Object());
         usage->ItemToTake.Reset(take);
         usage->SoundToPlay.Reset(sound.empty() ? nullptr : SceneObjectNamed(sound));
     }

@@ -23,10 +23,10 @@ class PropReaction : public UsableItem {
     void Consume(const std::string& item, bool log = true) const;
     void Give(const std::string& item) const;
 
-    // The hero acts on this prop: at his key frame its animator gets "Used", `take` (if any) goes
-    // into the inventory and the sound object of that name plays.
+    // The hero acts on this prop (or on `prop`): at his key frame its animator gets "Used", `take`
+    // (if any) goes into the inventory and the sound object of that name plays.
     void HandToHero(const std::string& trigger, const std::string& sound,
-                    vg::SceneObject* take = nullptr);
+                    vg::SceneObject* take = nullptr, vg::SceneObject* prop = nullptr);
     // This prop's 2D trigger areas, which take its taps.
     void SetAreas(bool enabled);
     vg::Animator* HeroAnimator() const;

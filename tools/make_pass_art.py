@@ -7,15 +7,15 @@ Sprites go to data/sprites/pass/ (PNG plus the sprite JSON). Shapes are plain an
 newcomer reads them at a glance: grey peaks under a pale sky, a stony path, the tall cliff that
 bars the pass with a ledge on top and a dark climbing crack up its face, a pile of white bones, a
 skull with a knife stuck in its eye, a flat grey whetstone on a stump, the bone pegs driven into
-the crack, the climbers' board, the
-lever on the ledge with the plank bridge it lowers over the gap, and the arrow of the way on. The bar's icon for the sharp bone is the walking demo's.
-Drawn art replaces any file by name.
+the crack, the climbers' board, the lever on the ledge with the plank bridge it lowers over the
+gap, and the arrow of the way on. The bar's icons for the bone, the knife and the sharp bone are
+drawn here too. Drawn art replaces any file by name.
 """
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_village_art import OUTLINE, PPU, WOOD, WOOD_DARK  # noqa: E402
+from make_village_art import OUTLINE, PPU, WOOD, WOOD_DARK, icon  # noqa: E402
 from sprite_files import canvas, save_sprite  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -120,6 +120,24 @@ def laid(kind):
     return image
 
 
+def bone_icon(size):
+    image, d = canvas(size, size)
+    bone(d, size * 0.2, size * 0.75, size * 0.8, size * 0.25, max(4, size // 10))
+    return image
+
+
+def sharp_bone_icon(size):
+    # A bone with one end cut to a point: the peg.
+    image, d = canvas(size, size)
+    w = max(4, size // 10)
+    d.line([(size * 0.25, size * 0.75), (size * 0.7, size * 0.3)], fill=BONE, width=w)
+    d.ellipse([size * 0.25 - w, size * 0.75 - w, size * 0.25 + w, size * 0.75 + w], fill=BONE,
+              outline=BONE_DARK)
+    d.polygon([(size * 0.66, size * 0.24), (size * 0.9, size * 0.1), (size * 0.76, size * 0.34)],
+              fill=BONE, outline=BONE_DARK)
+    return image
+
+
 def pegs():
     # The sharp bones driven into the crack, a foothold every step up.
     image, d = canvas(40, 96)
@@ -183,6 +201,8 @@ def main():
     save("LeverUp", lever(False), [0.5, 0])
     save("LeverDown", lever(True), [0.5, 0])
     save("PlankBridge", plank_bridge(), [0, 0.5])
+    for name, draw in (("Bone", bone_icon), ("Knife", knife), ("SharpBone", sharp_bone_icon)):
+        icon(draw).save(OUT / f"icon_{name}.png")
 
 
 if __name__ == "__main__":

@@ -45,5 +45,6 @@ VG_COMPONENT(BonesScript, PropTake) {}
 VG_COMPONENT(GoldScript, PropTake) {}
 VG_COMPONENT(ChainsForCoffin, PropTake) {}
 VG_COMPONENT(BookNotThereYetScript, PropTake) {}
+VG_COMPONENT(DiamondScript, PropTake) {}
 
 }  // namespace veldgrim

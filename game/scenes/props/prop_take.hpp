@@ -137,4 +137,10 @@ class BookNotThereYetScript : public PropTake {
     BookNotThereYetScript() { Trigger = "PickHigh"; }
 };
 
+// The diamond that emerges from the opened crate, taken up.
+class DiamondScript : public PropTake {
+  public:
+    DiamondScript() { Trigger = "PickMed"; }
+};
+
 }  // namespace veldgrim

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -37,6 +38,28 @@ void SpriteSwap::Swap() {
     if (auto* renderer = GetComponent<vg::SpriteRenderer>()) std::swap(renderer->Sprite, Other);
 }
 
+void SpriteSwapper::Show(int index) {
+    auto* renderer = GetComponent<vg::SpriteRenderer>();
+    if (renderer && index >= 0 && index < static_cast<int>(Sprites.size()))
+        renderer->Sprite = Sprites[static_cast<size_t>(index)];
+}
+
+void AnimatorEventHelper::Relay(const std::string& method) {
+    if (vg::SceneObject* target = Target.Get()) target->SendMessage(method);
+}
+
+void ExternalAnimationController::Fire(const std::string& trigger) {
+    if (vg::Animator* target = Target.Get()) target->SetTrigger(trigger);
+}
+
+void ExternalAnimationController::SetOn(const std::string& flag) {
+    if (vg::Animator* target = Target.Get()) target->SetBool(flag, true);
+}
+
+void ExternalAnimationController::SetOff(const std::string& flag) {
+    if (vg::Animator* target = Target.Get()) target->SetBool(flag, false);
+}
+
 void PlayEffect::Play() { AudioController::MakeSound(Sound); }
 
 void Quillon::TongueHack::LateUpdate() {
@@ -60,6 +83,20 @@ VG_COMPONENT(ParentChanger, vg::Component) {
 VG_COMPONENT(SpriteSwap, vg::Component) {
     t.Field("Other", &SpriteSwap::Other);
     t.Method("Swap", &SpriteSwap::Swap);
+}
+VG_COMPONENT(SpriteSwapper, vg::Component) {
+    t.Field("Sprites", &SpriteSwapper::Sprites);
+    t.Method("Show", &SpriteSwapper::Show);
+}
+VG_COMPONENT(AnimatorEventHelper, vg::Component) {
+    t.Field("Target", &AnimatorEventHelper::Target);
+    t.Method("Relay", &AnimatorEventHelper::Relay);
+}
+VG_COMPONENT(ExternalAnimationController, vg::Component) {
+    t.Field("Target", &ExternalAnimationController::Target);
+    t.Method("Fire", &ExternalAnimationController::Fire);
+    t.Method("SetOn", &ExternalAnimationController::SetOn);
+    t.Method("SetOff", &ExternalAnimationController::SetOff);
 }
 VG_COMPONENT(PlayEffect, vg::Component) {
     t.Field("Sound", &PlayEffect::Sound);

@@ -3,6 +3,7 @@
 // own, change their drawing order, parent or picture at an animation event, play an effect by
 // name, and a trigger area that is on exactly while another one is.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +13,7 @@
 #include "engine/render/sprite.hpp"
 
 namespace vg {
+class Animator;
 class Collider2D;
 }  // namespace vg
 
@@ -70,6 +72,30 @@ class SpriteSwap : public vg::Component {
   public:
     vg::SpritePtr Other;
     void Swap();
+};
+
+// Shows the picture of `Sprites` an animation event names by its index; any other index is
+// ignored.
+class SpriteSwapper : public vg::Component {
+  public:
+    std::vector<vg::SpritePtr> Sprites;
+    void Show(int index);
+};
+
+// Hands the animation events of its object on to `Target`'s components, by method name.
+class AnimatorEventHelper : public vg::Component {
+  public:
+    vg::Ref<vg::SceneObject> Target;
+    void Relay(const std::string& method);
+};
+
+// Sets another object's animation off at an animation event: a trigger, or a bool on or off.
+class ExternalAnimationController : public vg::Component {
+  public:
+    vg::Ref<vg::Animator> Target;
+    void Fire(const std::string& trigger);
+    void SetOn(const std::string& flag);
+    void SetOff(const std::string& flag);
 };
 
 // Plays the sound object `Sound` by name at an animation event.

@@ -4,12 +4,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/box_collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/scenes/props/prop_visuals.hpp"
+#include "game/scenes/props/prop_watcher.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 
 namespace veldgrim {
@@ -87,6 +89,37 @@ TEST_F(PropVisualsTest, EventsChangeOrderParentPictureAndPlayTheEffect) {
     ASSERT_FALSE(sound.IsPlaying());
     effect->Play();
     EXPECT_TRUE(sound.IsPlaying());
+}
+
+TEST_F(PropVisualsTest, EventsPickAPictureAndReachOtherObjectsAndAnimators) {
+    vg::SceneObject& object = At("Prop", {0, 0, 0});
+    auto* renderer = object.AddComponent<vg::SpriteRenderer>();
+    const auto& icons = run.Get<Inventory>("UI").ItemDefinitions;
+    auto* pictures = object.AddComponent<SpriteSwapper>();
+    pictures->Sprites = {icons[0].Icon, icons[1].Icon};
+    pictures->Show(1);
+    EXPECT_EQ(renderer->Sprite, icons[1].Icon);
+    pictures->Show(2);
+    pictures->Show(-1);
+    EXPECT_EQ(renderer->Sprite, icons[1].Icon) << "no such picture: unchanged";
+
+    vg::SceneObject& receiver = At("Receiver", {0, 0, 0});
+    auto* watcher = receiver.AddComponent<ObjectActivator>();
+    auto* relay = object.AddComponent<AnimatorEventHelper>();
+    relay->Target.Reset(&receiver);
+    relay->Relay("Act");
+    EXPECT_TRUE(watcher->Done()) << "the event reached the other object";
+
+    auto* altar = At("Altar", {0, 0, 0}).AddComponent<vg::Animator>();
+    altar->Controller = "Props/Altar";
+    auto* external = object.AddComponent<ExternalAnimationController>();
+    external->Target.Reset(altar);
+    external->Fire("BrewPotion");
+    EXPECT_TRUE(altar->GetBool("BrewPotion"));
+    external->SetOn("StrongPotion");
+    EXPECT_TRUE(altar->GetBool("StrongPotion"));
+    external->SetOff("StrongPotion");
+    EXPECT_FALSE(altar->GetBool("StrongPotion"));
 }
 
 TEST_F(PropVisualsTest, TheTongueAreaIsOnExactlyWhileTheOtherIs) {

@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"BagOfSeedsScript", "", "PickLow", ""}, PropCase{"BonesScript", "", "PickLow", ""},
         PropCase{"GoldScript", "", "PickLow", ""}, PropCase{"ChainsForCoffin", "", "PickLow", ""},
         PropCase{"BookNotThereYetScript", "", "PickHigh", ""},
+        PropCase{"DiamondScript", "", "PickMed", ""},
         PropCase{"LeavesToPut", "Leaves", "PokeLow", ""},
         PropCase{"LeverToPutScript", "LeverHandle", "PokeMed", ""},
         PropCase{"SmallCageScript", "Key", "PokeMed", ""},

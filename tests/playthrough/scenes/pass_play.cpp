@@ -46,7 +46,7 @@ void PlayPass(ChapterRun& run, ChapterProgress& /*progress*/) {
         << "up the cliff, the lever pulled lowers the bridge";
     run.Seconds(1.5f);
     ExpectRecognisable(run, "pass_bridge", {"hero", "Lever", "Plank Bridge", "Way On"});
-    ExpectHeard(run, {"LeverSound"});
+    ExpectHeard(run, {"LeverSound", "OpenBridgeSound"});
     run.TapWorld({8.2f, 1.6f});
     ASSERT_TRUE(run.WaitForSceneAfter(kPass, 40)) << "over the bridge along the ledge";
 }

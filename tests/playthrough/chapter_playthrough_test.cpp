@@ -34,6 +34,7 @@
 #include "game/puzzles/hanoi_mini_scene.hpp"
 #include "game/puzzles/mini_scene_controller.hpp"
 #include "game/scenes/dryfowanie_scene_logic.hpp"
+#include "game/scenes/props/make_potion.hpp"
 #include "game/scenes/raft_element.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "game/walking/hero/chlopek_is_die.hpp"
@@ -51,6 +52,7 @@ using namespace test;
 
 constexpr int kRiver = 5;
 constexpr int kLastScene = 39;
+const glm::vec2 kAltar{-4.0f, 0.0f}, kChalice{-2.6f, 0.7f};
 
 void LeaveMenuForANewGame(ChapterRun& run) {
     run.Launch();
@@ -248,26 +250,55 @@ void PlayPlaceholder(ChapterRun& run, int index, bool first) {
     ASSERT_TRUE(run.WaitForSceneAfter(index));
 }
 
-// All seven herbs found: the herb goes into the potion, the companion is helped through, and the
-// good ending shows.
+// The altar of the last scene: the apple, the pear and the dead beetle taken from the floor and
+// dragged onto it brew the potion; true once the altar has opened a chalice to drink from.
+bool BrewThePotion(ChapterRun& run) {
+    if (!Take(run, {-7.4f, -0.7f}, "Fruit4") || !Take(run, {-6.3f, -0.7f}, "Fruit6") ||
+        !Take(run, {-5.3f, -0.7f}, "BugDead"))
+        return false;
+    auto& altar = run.Get<MakePotion>("Altar");
+    for (const char* item : {"Fruit4", "Fruit6", "BugDead"}) {
+        run.Drag(IconOf(run, item), run.ScreenOf(kAltar), 0.3f);
+        if (!run.FramesUntil([&] { return !Items(run).InInventory(item); }, 60 * 10)) return false;
+        run.Seconds(1.5f);
+    }
+    return run.FramesUntil([&] { return altar.BasicPotionIngredients(); }, 60 * 3) &&
+           run.FramesUntil([&] { return altar.FakeChaliceArea->Enabled(); }, 60 * 5);
+}
+
+// All seven herbs found: the brewed potion hands the herb over, the herb dragged onto the altar
+// makes the true chalice, the companion is helped through, and the good ending shows.
 void PlayGoodEnding(ChapterRun& run) {
     run.Frames(2);
-    ExpectRecognisable(run, "ending", {"UI/Potion/Put Herb In Button", "UI/Potion/Drink Button"});
-    run.TapWidget("UI/Potion/Put Herb In Button");
-    run.Frames(2);
-    run.TapWidget("UI/Potion With Herb/Drink Button");
-    run.Seconds(1.5f);
+    ExpectRecognisable(
+        run, "ending",
+        {"hero", "Altar", "Fruit4", "Fruit6", "BugDead", "Altar/Chalice", "UI/Story Caption"});
+    ASSERT_TRUE(BrewThePotion(run));
+    ASSERT_TRUE(run.FramesUntil([&] { return Items(run).InInventory("Artemisia"); }, 60 * 3))
+        << "the herb is handed over once the potion is brewed";
+    run.Seconds(2.5f);
+    ExpectRecognisable(run, "ending_brewed", {"hero", "Altar/Fruit4", "Altar/BugDead"});
+    run.Drag(IconOf(run, "Artemisia"), run.ScreenOf(kAltar), 0.3f);
+    auto& altar = run.Get<MakePotion>("Altar");
+    ASSERT_TRUE(run.FramesUntil([&] { return altar.TrueChaliceArea->Enabled(); }, 60 * 8))
+        << "the herb makes the true chalice";
+    ExpectRecognisable(run, "ending_strong", {"hero", "Altar/Artemisia", "Altar/Chalice"});
+    run.TapWorld(kChalice);
+    run.Seconds(2.5f);
     run.TapWidget("UI/True Path/Help Button");
     run.Seconds(5);
     ASSERT_NE(run.World().Find("Good Ending"), nullptr);
     EXPECT_EQ(run.World().Find("Bad Ending"), nullptr);
+    ExpectHeard(run, {"menu_music", "cave_ambience", "PickUpSound", "DrinkSound"});
     ExpectRecognisable(run, "good_ending", {"Good Ending/Main Menu Button"});
 }
 
 void PlayBadEnding(ChapterRun& run) {
     run.Frames(2);
-    ExpectRecognisable(run, "ending", {"UI/Potion/Drink Button"});
-    run.TapWidget("UI/Potion/Drink Button");
+    ASSERT_TRUE(BrewThePotion(run));
+    run.Seconds(2.5f);
+    EXPECT_FALSE(Items(run).InInventory("Artemisia")) << "no herb without all seven";
+    run.TapWorld(kChalice);
     run.Seconds(5);
     ASSERT_NE(run.World().Find("Bad Ending"), nullptr);
     ExpectRecognisable(run, "bad_ending", {"Bad Ending/Main Menu Button"});

@@ -19,7 +19,7 @@ void CannonShootScript::Use() {
     }
     // The cannon fires from the hero's key frame, when the tinder touches the hole: one "Used",
     // so no second shot can linger in its animator.
-    HandToHero(*container, "PokeMed", "TorchLightSound");
+    HandToHero("PokeMed", "TorchLightSound", nullptr, container);
     fireable = false;
 }
 

@@ -5,5 +5,9 @@
 namespace veldgrim {
 
 VG_COMPONENT(KillMe, HeroTrap) {}
+VG_COMPONENT(KillEffectScript, HeroTrap) {}
+VG_COMPONENT(EndEdgeCliffBreaker, HeroTrap) {}
+VG_COMPONENT(RockCeilingController, HeroTrap) {}
+VG_COMPONENT(BreakTheLadder, HeroTrap) {}
 
 }  // namespace veldgrim

@@ -29,14 +29,9 @@ void PropReaction::Give(const std::string& item) const {
 }
 
 void PropReaction::HandToHero(const std::string& trigger, const std::string& sound,
-                              vg::SceneObject* take) {
-    HandToHero(Object(), trigger, sound, take);
-}
-
-void PropReaction::HandToHero(vg::SceneObject& prop, const std::string& trigger,
-                              const std::string& sound, vg::SceneObject* take) {
+                              vg::SceneObject* take, vg::SceneObject* prop) {
     if (ChlopekUseItemWithAnimation* usage = HeroUsage()) {
-        usage->ItemToUse.Reset(&prop);
+        usage->ItemToUse.Reset(prop ? prop : &Object());
         usage->ItemToTake.Reset(take);
         usage->SoundToPlay.Reset(sound.empty() ? nullptr : SceneObjectNamed(sound));
     }
@@ -56,6 +51,10 @@ vg::Animator* PropReaction::HeroAnimator() const {
 void PropReaction::FireOn(vg::SceneObject* target, const std::string& trigger) const {
     if (!target) return;
     if (auto* animator = target->GetComponent<vg::Animator>()) animator->SetTrigger(trigger);
+}
+
+void PropReaction::ShowLaid(const std::string& item, bool shown) const {
+    if (vg::SceneObject* laid = Object().GetTransform().Find(item)) laid->SetActive(shown);
 }
 
 void PropReaction::SetWay(const vg::Ref<Edge>& edge, bool open) {

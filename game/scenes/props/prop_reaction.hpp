@@ -23,17 +23,16 @@ class PropReaction : public UsableItem {
     void Consume(const std::string& item, bool log = true) const;
     void Give(const std::string& item) const;
 
-    // The hero acts on this prop: at his key frame its animator gets "Used", `take` (if any) goes
-    // into the inventory and the sound object of that name plays.
+    // The hero acts on this prop (or on `prop`): at his key frame its animator gets "Used", `take`
+    // (if any) goes into the inventory and the sound object of that name plays.
     void HandToHero(const std::string& trigger, const std::string& sound,
-                    vg::SceneObject* take = nullptr);
-    // The same with another object than this prop getting "Used" at the key frame.
-    void HandToHero(vg::SceneObject& prop, const std::string& trigger, const std::string& sound,
-                    vg::SceneObject* take = nullptr);
+                    vg::SceneObject* take = nullptr, vg::SceneObject* prop = nullptr);
     // This prop's 2D trigger areas, which take its taps.
     void SetAreas(bool enabled);
     vg::Animator* HeroAnimator() const;
     void FireOn(vg::SceneObject* target, const std::string& trigger) const;
+    // The picture of an item laid on the prop: its child of the item's name, when it has one.
+    void ShowLaid(const std::string& item, bool shown) const;
     static void SetWay(const vg::Ref<Edge>& edge, bool open);
 };
 

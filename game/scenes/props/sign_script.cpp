@@ -30,5 +30,6 @@ VG_COMPONENT(SignScript, UsableItem) {
     t.Field("Seconds", &SignScript::Seconds);
     t.Method("Use", &SignScript::Use);
 }
+VG_COMPONENT(SignPostScript, SignScript) {}
 
 }  // namespace veldgrim

@@ -26,4 +26,7 @@ class SignScript : public PropReaction {
     float _Left = 0;
 };
 
+// The signpost at a fork of the way, read the same way.
+class SignPostScript : public SignScript {};
+
 }  // namespace veldgrim

@@ -11,6 +11,7 @@
 #include "game/flow/zula.hpp"
 #include "game/interaction/pickups/collectables.hpp"
 #include "tests/game/flow/flow_world.hpp"
+#include "tests/support/last_scene_potion.hpp"
 
 namespace veldgrim {
 namespace {
@@ -52,7 +53,8 @@ TEST(QueenWalks, SheComesToHerPlaceThenLeavesTheWayTheFakeEndingGoes) {
     ASSERT_TRUE(ending.queen);
     EXPECT_LT(ending.X(), -8.0f) << "she starts off at the left";
     ASSERT_TRUE(ending.ReachesPlace());
-    ending.Press("UI/Potion/Drink Button");
+    ASSERT_TRUE(test::BrewAtTheAltar(ending.run, false));
+    ASSERT_TRUE(test::DrinkFromTheChalice(ending.run));
     ending.run.Frames(60 * 3);
     EXPECT_FALSE(ending.In("Struggle")) << "no struggle without the true ending";
     EXPECT_LT(ending.X(), kPlaceX - 2.0f) << "walking off towards the fake finish";
@@ -68,9 +70,8 @@ TEST(QueenWalks, OnTheTruePathSheStrugglesThenWalksInLoveToTheTrueFinish) {
     QueenRun ending(true);
     ASSERT_TRUE(ending.queen);
     ASSERT_TRUE(ending.ReachesPlace());
-    ending.Press("UI/Potion/Put Herb In Button");
-    ending.run.Frames(1);
-    ending.Press("UI/Potion With Herb/Drink Button");
+    ASSERT_TRUE(test::BrewAtTheAltar(ending.run, true));
+    ASSERT_TRUE(test::DrinkFromTheChalice(ending.run));
     ending.run.Frames(90);
     EXPECT_TRUE(ending.In("Struggle")) << "the darkened room makes her struggle";
     ending.Press("UI/True Path/Help Button");

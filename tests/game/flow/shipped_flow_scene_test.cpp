@@ -17,6 +17,7 @@
 #include "game/interaction/pickups/collectables.hpp"
 #include "tests/game/core/game_services_doubles.hpp"
 #include "tests/game/flow/flow_world.hpp"
+#include "tests/support/last_scene_potion.hpp"
 #include "tests/support/scene_list.hpp"
 
 namespace veldgrim {
@@ -170,14 +171,11 @@ TEST_F(ShippedFlowSceneTest, TheLastSceneShowsTheEndingItsFlagChooses) {
             ASSERT_NE(object, nullptr) << path;
             object->GetComponent<vg::Button>()->Press();
         };
+        ASSERT_TRUE(test::BrewAtTheAltar(ending, c.herb));
+        ASSERT_TRUE(test::DrinkFromTheChalice(ending));
         if (c.herb) {
-            press("UI/Potion/Put Herb In Button");
-            ending.Frames(1);
-            press("UI/Potion With Herb/Drink Button");
             ending.Frames(90);
             press("UI/True Path/Help Button");
-        } else {
-            press("UI/Potion/Drink Button");
         }
         ending.Frames(60 * 5);
         EXPECT_NE(ending.World().Find(c.shown), nullptr);

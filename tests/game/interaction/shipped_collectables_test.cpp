@@ -18,11 +18,11 @@
 #include "game/interaction/clickable_item.hpp"
 #include "game/interaction/pickups/basic_pickup_item_script.hpp"
 #include "game/interaction/pickups/collectables.hpp"
-#include "game/interaction/pickups/placeholder_potion.hpp"
 #include "game/interaction/pickups/true_ending_check.hpp"
 #include "game/ui/artemisia_map_indicator.hpp"
 #include "game/ui/map_scene_logic.hpp"
 #include "game/walking/path_mover.hpp"
+#include "tests/support/last_scene_potion.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace veldgrim::test {
@@ -189,18 +189,22 @@ INSTANTIATE_TEST_SUITE_P(Chapter, ShippedHerb,
 TEST(ShippedEnding, AllSevenCollectablesOfferTheHerbAndLeadToTheTrueEnding) {
     const vg::log::Capture log;
     LastScene scene(CollectableSystem::kCollectableCount);
-    EXPECT_TRUE(
-        scene.game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check").ArtemisiaGiven());
+    EXPECT_EQ(scene.game.World().Find("Collectables Check"), nullptr)
+        << "the check wakes only when the potion is brewed";
+    ASSERT_TRUE(BrewAtTheAltar(scene.game, false));
+    auto& check = scene.game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check");
+    EXPECT_TRUE(check.ArtemisiaGiven());
     EXPECT_TRUE(scene.Achieved(Achievement::Absinthium));
     const vg::MaterialPtr glow =
         scene.game.Get<vg::SpriteRenderer>("Mirror Glass").SharedMaterial();
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->Name(), "SpriteHighlightSingle (Instance)") << "the mirror glows";
-    scene.game.Press("UI/Potion/Put Herb In Button");
-    scene.game.Frames(1);
-    EXPECT_TRUE(
-        scene.game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check").TrueEndingChosen());
-    scene.game.Press("UI/Potion With Herb/Drink Button");
+    ASSERT_TRUE(Inventory::Get()->InInventory(kHerb)) << "the herb handed to the hero";
+    EXPECT_FALSE(check.TrueEndingChosen()) << "not before the herb is in";
+    ASSERT_TRUE(LayOnTheAltar(scene.game, kHerb));
+    scene.game.Seconds(1);
+    EXPECT_TRUE(check.TrueEndingChosen());
+    ASSERT_TRUE(DrinkFromTheChalice(scene.game));
     scene.game.Seconds(1.5f);
     scene.game.Press("UI/True Path/Help Button");
     scene.game.Seconds(5);
@@ -225,19 +229,20 @@ TEST(ShippedEnding, TheLastSceneStartedDirectlyStillOffersTheHerb) {
     ASSERT_TRUE(game.World().FindObjectsOfType<GameController>(true).empty())
         << "no game running yet";
     game.Start(kLastScene);
+    ASSERT_TRUE(BrewAtTheAltar(game, false));
     EXPECT_TRUE(game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check").ArtemisiaGiven());
-    EXPECT_NE(game.World().Find("UI/Potion/Put Herb In Button"), nullptr);
+    EXPECT_TRUE(Inventory::Get()->InInventory(kHerb));
 }
 
 TEST(ShippedEnding, SixCollectablesLeaveOnlyThePlainPotionAndTheFakeEnding) {
     LastScene scene(CollectableSystem::kCollectableCount - 1);
+    ASSERT_TRUE(BrewAtTheAltar(scene.game, false));
     auto& check = scene.game.Get<CheckPickupsAndGiveArtemisia>("Collectables Check");
     EXPECT_FALSE(check.ArtemisiaGiven());
-    EXPECT_EQ(scene.game.World().Find("UI/Potion/Put Herb In Button"), nullptr);
+    EXPECT_FALSE(Inventory::Get()->InInventory(kHerb)) << "no herb to lay in";
     EXPECT_FALSE(scene.Achieved(Achievement::Absinthium));
-    scene.game.Get<PlaceholderPotion>("Potion Logic").PutTheHerbIn();
-    EXPECT_FALSE(check.TrueEndingChosen()) << "the herb went in without being at hand";
-    scene.game.Press("UI/Potion/Drink Button");
+    EXPECT_FALSE(check.TrueEndingChosen());
+    ASSERT_TRUE(DrinkFromTheChalice(scene.game)) << "the plain potion's chalice";
     scene.game.Seconds(5);
     EXPECT_NE(scene.game.World().Find("Bad Ending"), nullptr);
     EXPECT_EQ(scene.game.World().Find("Good Ending"), nullptr);

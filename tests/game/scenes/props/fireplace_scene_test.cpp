@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -23,6 +24,7 @@
 #include "game/walking/hero/chlopek_is_die.hpp"
 #include "game/walking/hero/player_character.hpp"
 #include "game/walking/path_mover.hpp"
+#include "game/walking/triggers/hero_trap.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 #include "tests/game/scenes/scene_hands.hpp"
 
@@ -226,6 +228,34 @@ TEST_F(FireplaceSceneTest, TheDoorLetsTheHeroOutOnlyWithTheBread) {
     ASSERT_TRUE(
         WaitFor([&] { return run.World().Scenes().ActiveSceneIndex() == kBakehouse + 1; }, 15));
 }
+
+// Every kind of deadly spot set in the embers' place kills the hero the same way: he comes back at
+// the checkpoint with all he carried, and the spot's effect is heard.
+class HazardKinds : public FireplaceSceneTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HazardKinds, KillsTheHeroWhoComesBackAtTheCheckpointWithAllHeCarried) {
+    vg::SceneObject& pit = run.Object("Ember Pit");
+    run.World().Destroy(*pit.GetComponent<HeroTrap>());
+    run.Frames(1);  // gone at the end of the frame
+    auto* trap = dynamic_cast<HeroTrap*>(pit.AddComponent(GetParam()));
+    ASSERT_NE(trap, nullptr) << GetParam() << " is a hero trap";
+    trap->Effect = "FireHissSound";
+    Take(kTinder, "Tinder");
+    Items().UnselectInventory();
+    Tap(kFlour);
+    ASSERT_TRUE(WaitFor([&] { return trap->Springs() == 1; }, 12)) << "he steps in";
+    EXPECT_TRUE(run.Get<vg::AudioSource>("FireHissSound").IsPlaying()) << "its effect";
+    auto& death = *PlayerCharacter::Find(run.World())->Animator()->GetComponent<ChlopekIsDie>();
+    ASSERT_TRUE(WaitFor([&] { return death.achievementFail; }, 12)) << "he dies";
+    ASSERT_TRUE(WaitFor([&] { return !death.RestartRunning(); }, 10));
+    run.Seconds(0.5f);
+    EXPECT_NEAR(Hero().GetTransform().Position().x, kCheckpointX, 0.05f) << "at the checkpoint";
+    EXPECT_EQ(Carried(), std::vector<std::string>{"Tinder"}) << "nothing he carried is lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, HazardKinds,
+                         ::testing::Values("KillMe", "KillEffectScript", "EndEdgeCliffBreaker",
+                                           "RockCeilingController", "BreakTheLadder"));
 
 }  // namespace
 }  // namespace veldgrim

@@ -3,6 +3,7 @@
 // bakehouse, which has the hero, the inventory, the named sounds and a closed way to open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
+#include "game/scenes/props/prop_gather.hpp"
 #include "game/scenes/props/prop_take.hpp"
 #include "game/scenes/props/prop_use.hpp"
 #include "game/walking/graph/edge.hpp"
@@ -30,45 +32,77 @@ const std::vector<std::string> kSceneList = {"scenes/placeholder.json", "scenes/
 
 struct PropCase {
     std::string type;     // the registered component
-    std::string needs;    // selected for it to act; "" for the takes
+    std::string needs;    // selected for it to act; "" for the takes and the bare-handed uses
     std::string trigger;  // fired on the hero
     std::string gives;    // in the inventory afterwards ("" for none; a take gives itself)
+    std::string sound = "ItemPickUpSound";  // played at the hero's key frame
+    bool keeps = false;                     // the hero keeps the item he used (a tool)
 };
 
 void PrintTo(const PropCase& c, std::ostream* out) { *out << c.type; }
 
-class PropsTableTest : public ::testing::TestWithParam<PropCase> {
-  protected:
-    void SetUp() override {
+// The bakehouse with the items a case brings in, and a closed way for its prop to open.
+class PropsWorld {
+  public:
+    PropsWorld() {
         run.Load(test::GameScene("fireplace.json"), kSceneList, 1);
         run.Frames(2);
     }
     Inventory& Items() { return run.Get<Inventory>("UI"); }
+    void Know(const std::vector<std::string>& names) {
+        // Items this table brings into the bakehouse, with the icon of one it knows.
+        const vg::SpritePtr icon = Items().ItemDefinitions.front().Icon;
+        for (const std::string& name : names)
+            if (!name.empty()) {
+                ItemDefinition definition;
+                definition.Name = name;
+                definition.Icon = icon;
+                Items().ItemDefinitions.push_back(definition);
+            }
+    }
     void Select(const std::string& item) {
         for (const ItemInstance& held : Items().Items)
             if (held.Def.Name == item) held.InvInput->SetSelect(true);
         run.Frames(2);
     }
+    // The prop on a fresh object, with a picture child for `laid` items to show on it.
+    template <typename T = UsableItem>
+    T* Prop(const std::string& type, const std::vector<std::string>& laid = {}) {
+        vg::SceneObject& prop = run.World().CreateObject(type);
+        for (const std::string& item : laid) {
+            vg::SceneObject& picture = run.World().CreateObject(item);
+            picture.GetTransform().SetParent(&prop, false);
+            picture.SetActive(false);
+        }
+        auto* reaction = dynamic_cast<T*>(prop.AddComponent(type));
+        run.Frames(1);
+        if (auto* use = dynamic_cast<PropUse*>(reaction)) use->WayToOpen.Reset(&Closed());
+        return reaction;
+    }
+    Edge& Closed() { return run.Get<Edge>("edge.Ladder Bridge"); }
+    // Whether the item's picture shows on the prop.
+    static bool Shows(const UsableItem& prop, const std::string& item) {
+        const vg::SceneObject* laid = prop.Object().GetTransform().Find(item);
+        return laid && laid->ActiveSelf();
+    }
+    vg::Animator& Hero() { return *PlayerCharacter::Find(run.World())->Animator(); }
+    ChlopekUseItemWithAnimation& Usage() {
+        return *run.World().FindObjectsOfType<ChlopekUseItemWithAnimation>().front();
+    }
     PuzzleWorld run;
 };
 
+class PropsTableTest : public ::testing::TestWithParam<PropCase>, public PropsWorld {};
+
 TEST_P(PropsTableTest, ActsOnlyWithItsItemAndFiresItsTriggerSoundAndInventoryChange) {
     const PropCase& c = GetParam();
-    // Items this table brings into the bakehouse, with the icon of one it knows.
-    const vg::SpritePtr icon = Items().ItemDefinitions.front().Icon;
-    for (const std::string& name : {c.type, c.needs, c.gives, std::string("Decoy")})
-        if (!name.empty()) {
-            ItemDefinition definition;
-            definition.Name = name;
-            definition.Icon = icon;
-            Items().ItemDefinitions.push_back(definition);
-        }
-    vg::SceneObject& prop = run.World().CreateObject(c.type);
-    auto* reaction = dynamic_cast<UsableItem*>(prop.AddComponent(c.type));
+    Know({c.type, c.needs, c.gives, "Decoy"});
+    if (!run.World().Find(c.sound)) run.World().CreateObject(c.sound);
+    auto* reaction =
+        Prop(c.type, c.needs.empty() ? std::vector<std::string>{} : std::vector{c.needs});
     ASSERT_NE(reaction, nullptr) << c.type << " is registered as a use reaction";
-    run.Frames(1);
-    Edge& closed = run.Get<Edge>("edge.Ladder Bridge");
-    if (auto* use = dynamic_cast<PropUse*>(reaction)) use->WayToOpen.Reset(&closed);
+    vg::SceneObject& prop = reaction->Object();
+    const bool take = dynamic_cast<PropUse*>(reaction) == nullptr;
 
     if (!c.needs.empty()) {
         EXPECT_FALSE(reaction->IsActive()) << "nothing selected";
@@ -81,43 +115,151 @@ TEST_P(PropsTableTest, ActsOnlyWithItsItemAndFiresItsTriggerSoundAndInventoryCha
     }
     ASSERT_TRUE(reaction->IsActive());
 
-    vg::Animator& hero = *PlayerCharacter::Find(run.World())->Animator();
-    ASSERT_TRUE(hero.HasParameter(c.trigger)) << c.trigger;
+    ASSERT_TRUE(Hero().HasParameter(c.trigger)) << c.trigger;
     reaction->Use();
-    EXPECT_TRUE(hero.GetBool(c.trigger)) << "fired " << c.trigger;
-    auto* usage = run.World().FindObjectsOfType<ChlopekUseItemWithAnimation>().front();
-    EXPECT_EQ(usage->ItemToUse.Get(), &prop);
-    ASSERT_TRUE(usage->SoundToPlay);
-    EXPECT_EQ(usage->SoundToPlay->Name(), "ItemPickUpSound");
-    if (!c.needs.empty()) EXPECT_FALSE(Items().InInventory(c.needs)) << "used up";
+    EXPECT_TRUE(Hero().GetBool(c.trigger)) << "fired " << c.trigger;
+    EXPECT_EQ(Usage().ItemToUse.Get(), &prop);
+    ASSERT_TRUE(Usage().SoundToPlay);
+    EXPECT_EQ(Usage().SoundToPlay->Name(), c.sound);
+    if (!c.needs.empty()) {
+        EXPECT_EQ(Items().InInventory(c.needs), c.keeps) << (c.keeps ? "kept" : "used up");
+        EXPECT_TRUE(Shows(*reaction, c.needs)) << "shows on the prop";
+    }
     if (!c.gives.empty()) EXPECT_TRUE(Items().InInventory(c.gives)) << "given at once";
-    if (c.needs.empty()) {
-        EXPECT_EQ(usage->ItemToTake.Get(), &prop);
+    if (take) {
+        EXPECT_EQ(Usage().ItemToTake.Get(), &prop);
         run.Seconds(2);
         EXPECT_TRUE(Items().InInventory(prop.Name())) << "taken at the key frame";
         EXPECT_FALSE(prop.ActiveSelf());
-        EXPECT_FALSE(closed.IsActive);
+        EXPECT_FALSE(Closed().IsActive);
     } else {
-        EXPECT_TRUE(closed.IsActive) << "its way opened";
+        EXPECT_TRUE(Closed().IsActive) << "its way opened";
+        run.Seconds(2);
+        EXPECT_FALSE(Usage().SoundToPlay) << "its sound played at the hero's key frame";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Props, PropsTableTest,
-    ::testing::Values(PropCase{"BranchesScript", "", "PickLow", ""},
-                      PropCase{"LadderScript1", "", "LadderPick", ""},
-                      PropCase{"BucketScript", "", "PickMed", ""},
-                      PropCase{"RamrodScript", "", "PickMed", ""},
-                      PropCase{"ShovelInAHutScript", "", "TakeItem", ""},
-                      PropCase{"LeavesToPut", "Leaves", "PutLow", ""},
-                      PropCase{"LeverToPutScript", "LeverHandle", "PutMed", ""},
-                      PropCase{"SmallCageScript", "Key", "PokeMed", ""},
-                      PropCase{"StickSlotScript", "BugStick", "PokeHigh", ""},
-                      PropCase{"WaterInteraction", "Bucket With Rope", "GetWater",
-                               "Bucket of Water"},
-                      PropCase{"BoilingKettle", "Leaf", "PutMed", "Slime"},
-                      PropCase{"ClimbBoneScript", "SharpBone", "ClimbInsertBone", ""},
-                      PropCase{"LadderScript2", "Ladder", "LadderPut", ""}),
+    ::testing::Values(
+        PropCase{"BranchesScript", "", "PickLow", ""},
+        PropCase{"LadderScript1", "", "LadderPick", ""},
+        PropCase{"BucketScript", "", "PickMed", ""}, PropCase{"RamrodScript", "", "PickMed", ""},
+        PropCase{"ShovelInAHutScript", "", "TakeItem", ""},
+        PropCase{"Knife1Script", "", "PickLow", ""}, PropCase{"Knife2Script", "", "PickMed", ""},
+        PropCase{"KnifeinEyeScript", "", "PickMed", ""}, PropCase{"Leaf", "", "PickLow", ""},
+        PropCase{"Twig", "", "PickLow", ""}, PropCase{"TwigScript", "", "PickMed", ""},
+        PropCase{"BrushScript", "", "PickMed", ""}, PropCase{"RopeScript", "", "PickHigh", ""},
+        PropCase{"HalberdScript", "", "PickMed", ""},
+        PropCase{"ChestWithKnifeScript", "", "PickLow", ""},
+        PropCase{"ChestNailsScript", "", "PickLow", ""},
+        PropCase{"SwordScript", "", "PickHigh", ""}, PropCase{"CloudThrower", "", "PickLow", ""},
+        PropCase{"BasketRopeScript", "", "PickMed", ""},
+        PropCase{"SecondBasketScript", "", "AppearBasket", ""},
+        PropCase{"BagOfSeedsScript", "", "PickLow", ""}, PropCase{"BonesScript", "", "PickLow", ""},
+        PropCase{"GoldScript", "", "PickLow", ""}, PropCase{"ChainsForCoffin", "", "PickLow", ""},
+        PropCase{"BookNotThereYetScript", "", "PickHigh", ""},
+        PropCase{"DiamondScript", "", "PickMed", ""},
+        PropCase{"LeavesToPut", "Leaves", "PokeLow", ""},
+        PropCase{"LeverToPutScript", "LeverHandle", "PokeMed", ""},
+        PropCase{"SmallCageScript", "Key", "PokeMed", ""},
+        PropCase{"StickSlotScript", "BugStick", "PokeHigh", ""},
+        PropCase{"WaterInteraction", "Bucket With Rope", "GetWater", "Bucket of Water"},
+        PropCase{"BoilingKettle", "Leaf", "PokeMed", "Slime"},
+        PropCase{"ClimbBoneScript", "SharpBone", "ClimbInsertBone", ""},
+        PropCase{"LadderScript2", "Ladder", "LadderPut", ""},
+        PropCase{"FlourMakerScript", "PlantedPlants", "MakeFlour", "Flour"},
+        PropCase{"WellScript", "Bucket With Rope", "GetWater", "WaterBucket"},
+        PropCase{"GatesChain", "SteelBall", "PokeMed", ""},
+        PropCase{"FirstBone", "Bone", "ClimbInsertBone", ""},
+        PropCase{"ClimbingScript", "", "PushHigh", ""},
+        PropCase{"PlantScript", "WaterBucket", "PourWater", ""},
+        PropCase{"LeverScript", "", "PushMed", "", "LeverSound"},
+        PropCase{"LeverScript2", "", "PushHigh", "", "LeverSound"},
+        PropCase{"SwitchParts", "", "PushLow", "", "ClickSound"},
+        PropCase{"NetScript", "Knife", "Cut", "", "CutRopeSound", true},
+        PropCase{"CaseScript", "Key", "PokeMed", "", "LockerSound"},
+        PropCase{"BookScript", "", "PickHigh", ""},
+        PropCase{"RockyLidScript", "", "PushLow", "", "MechanismSound"},
+        PropCase{"ChainWaterUpScript", "", "PushHigh", "", "ChainSound"},
+        PropCase{"RowingScript", "Oar", "PushMed", "", "BoatSound", true},
+        PropCase{"CuttingScript", "Knife", "Cut", "", "CutRopeSound", true},
+        PropCase{"TriggerAnimContraption", "", "PushMed", ""},
+        PropCase{"PutFireOutScript", "Bucket of Water", "PourWater", "", "FireHissSound"}),
+    [](const auto& info) { return info.param.type; });
+
+struct GatherCase {
+    std::string type;
+    std::vector<std::string> items;  // in the order they are laid on
+    bool inOrder;                    // only the next one fits
+    std::string trigger;
+    std::string gives;  // "" for none
+};
+
+void PrintTo(const GatherCase& c, std::ostream* out) { *out << c.type; }
+
+class PropsGatherTest : public ::testing::TestWithParam<GatherCase>, public PropsWorld {};
+
+// Each item fits while it is missing (and next, for the ordered ones), is taken and shows on the
+// prop; only the last one opens the way and gives the result, and then nothing more fits.
+TEST_P(PropsGatherTest, TakesEachItemOnceAndCompletesWithTheLast) {
+    const GatherCase& c = GetParam();
+    std::vector<std::string> known = c.items;
+    known.push_back(c.gives);
+    Know(known);
+    auto* prop = Prop<PropGather>(c.type, c.items);
+    ASSERT_NE(prop, nullptr) << c.type << " gathers";
+    EXPECT_EQ(prop->InOrder, c.inOrder);
+    auto sorted = [](std::vector<std::string> items) {
+        std::sort(items.begin(), items.end());
+        return items;
+    };
+    EXPECT_EQ(c.inOrder ? prop->Items : sorted(prop->Items), c.inOrder ? c.items : sorted(c.items));
+    for (const std::string& item : c.items)
+        Items().AddItem(item);
+    run.Seconds(2.5f);
+    if (c.inOrder) {
+        Select(c.items.back());
+        EXPECT_FALSE(prop->IsActive()) << "not before " << c.items.front();
+    }
+    for (size_t i = 0; i < c.items.size(); ++i) {
+        SCOPED_TRACE(c.items[i]);
+        EXPECT_FALSE(Closed().IsActive) << "open before the last item";
+        Select(c.items[i]);
+        ASSERT_TRUE(prop->IsActive());
+        prop->Use();
+        EXPECT_TRUE(Hero().GetBool(c.trigger));
+        EXPECT_FALSE(Items().InInventory(c.items[i])) << "taken";
+        EXPECT_TRUE(prop->IsIn(c.items[i]));
+        const bool last = i + 1 == c.items.size();
+        EXPECT_EQ(Shows(*prop, c.items[i]), !last || c.gives.empty())
+            << "shows on the prop until the result is handed over";
+        run.Seconds(2.5f);
+        EXPECT_FALSE(Usage().SoundToPlay) << "its sound played at the hero's key frame";
+    }
+    EXPECT_TRUE(prop->AllIn());
+    EXPECT_TRUE(Closed().IsActive);
+    if (!c.gives.empty()) {
+        EXPECT_TRUE(Items().InInventory(c.gives));
+        for (const std::string& item : c.items)
+            EXPECT_FALSE(Shows(*prop, item)) << item;
+    }
+    Items().AddItem(c.items.front());
+    run.Seconds(2.5f);
+    Select(c.items.front());
+    EXPECT_FALSE(prop->IsActive()) << "nothing more goes in";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, PropsGatherTest,
+    ::testing::Values(
+        GatherCase{"BigKettleScript", {"Wood", "Flint"}, true, "PokeLow", ""},
+        GatherCase{"ChiselStone", {"Knife", "Bone"}, false, "PokeMed", "SharpBone"},
+        GatherCase{"DryFieldScript", {"BagOfSeeds", "WaterBucket"}, true, "PourWater", ""},
+        GatherCase{"MakeKnifeScript", {"Knife3", "Knife1", "Knife2"}, false, "MakeKnife", "Knife"},
+        GatherCase{"StainScript", {"Bucket of Water", "Broom"}, false, "BrushStuff", ""},
+        GatherCase{"GiveCoins", {"CoinFennick", "CoinChild"}, false, "DropCoin", ""},
+        GatherCase{"PoisonAltar", {"BugDead", "Fruit6", "Fruit4"}, false, "PokeMed", ""}),
     [](const auto& info) { return info.param.type; });
 
 // Every action trigger of the props exists on the hero and plays an animation of its own: the

@@ -1,6 +1,10 @@
 #include "engine/ui/font_library.hpp"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -8,6 +12,27 @@
 #include "engine/core/world.hpp"
 
 namespace vg {
+namespace {
+
+// A font file's bytes, read once per process: the font engine reads glyphs from memory instead of
+// seeking in the file for every glyph of every size. Fonts are few and never change while the
+// game runs; nullptr when the file cannot be read.
+std::shared_ptr<const std::vector<char>> FontBytes(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const std::vector<char>>> files;
+    std::lock_guard lock(mutex);
+    if (auto it = files.find(path); it != files.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::shared_ptr<const std::vector<char>> bytes;
+    if (in)
+        bytes = std::make_shared<const std::vector<char>>(std::istreambuf_iterator<char>(in),
+                                                          std::istreambuf_iterator<char>());
+    if (bytes && bytes->empty()) bytes.reset();
+    files[path] = bytes;
+    return bytes;
+}
+
+}  // namespace
 
 FontLibrary& FontLibrary::Of(World& world) {
     if (auto* library = world.Service<FontLibrary>()) return *library;
@@ -32,9 +57,14 @@ TTF_Font* FontLibrary::Get(std::string_view file, int pixelSize, bool bold, bool
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     auto key = std::make_tuple(path, pixelSize, style);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    std::shared_ptr<const std::vector<char>> bytes = FontBytes(path);
+    TTF_Font* font =
+        bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
+                               1, pixelSize)
+              : nullptr;
     if (!font) {
-        log::Error("Text: cannot open font '" + path + "': " + TTF_GetError());
+        log::Error("Text: cannot open font '" + path + "': " +
+                   (bytes ? std::string(TTF_GetError()) : std::string("cannot read the file")));
         failed_[path] = true;
         return nullptr;
     }

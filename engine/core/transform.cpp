@@ -10,6 +10,7 @@
 namespace vg {
 
 void Transform::MarkDirty() const {
+    owner_->GetWorld().NoteTransformChange();
     if (dirty_) return;  // descendants were marked with it
     dirty_ = true;
     for (SceneObject* c : children_)

@@ -53,6 +53,10 @@ class Collider2D : public Component {
   private:
     friend class PhysicsWorld2D;
     void Refresh() const;
+    // The shape was built, and from the fields as they are now (the transform aside).
+    bool BuiltFromCurrentFields() const {
+        return shapeVersion_ != 0 && Offset == builtOffset_ && !ShapeFieldsChanged();
+    }
 
     mutable ColliderShape shape_;
     mutable glm::mat4 builtMatrix_{0.0f};

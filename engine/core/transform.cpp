@@ -11,8 +11,9 @@ namespace vg {
 
 void Transform::MarkDirty() const {
     owner_->GetWorld().NoteTransformChange();
-    if (dirty_) return;  // descendants were marked with it
+    if (dirty_) return;  // descendants were marked with it, and counted the change
     dirty_ = true;
+    ++worldChanges_;
     for (SceneObject* c : children_)
         c->GetTransform().MarkDirty();
 }

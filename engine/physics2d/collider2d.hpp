@@ -61,6 +61,7 @@ class Collider2D : public Component {
     mutable ColliderShape shape_;
     mutable glm::mat4 builtMatrix_{0.0f};
     mutable glm::vec2 builtOffset_{0.0f};
+    mutable uint64_t builtChanges_ = 0;  // the transform's WorldChanges() at the last check
     mutable uint64_t shapeVersion_ = 0;
     mutable float depth_ = 0;
     uint64_t creationIndex_;

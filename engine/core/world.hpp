@@ -228,6 +228,7 @@ class World {
     std::vector<std::string> layers_;
 
     std::vector<UpdateBucket> buckets_[3];
+    bool deadInBuckets_[3] = {false, false, false};  // a bucket of the kind has a dead slot
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<DelayedCall>> invocations_;

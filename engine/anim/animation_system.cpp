@@ -34,7 +34,8 @@ void AnimationSystem::Step() {
     // take their first frame next time.
     const size_t count = animators_.size();
     for (size_t i = 0; i < count; ++i) {
-        Ref<Animator> animator = animators_[i];
+        // Nothing reads the animator after its tick, which may destroy it: no Ref copy needed.
+        Animator* animator = animators_[i].Get();
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         animator->Tick(animator->UpdateMode == AnimatorUpdateMode::UnscaledTime ? unscaled
                                                                                 : scaled);

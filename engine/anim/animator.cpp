@@ -213,17 +213,18 @@ void Animator::OnDisable() {
 
 void Animator::Tick(float dt) {
     AnimatorStateMachine& m = Machine();
-    // Held here: an event may name another controller, and the events refer to this one.
-    const std::shared_ptr<const AnimatorController> controller = m.SharedController();
-    if (!controller) return;
+    if (!m.Controller()) return;
     std::vector<PassedEvent> events;
     m.Step(dt * Speed, events);
+    // Held while there are events: one may name another controller, and they refer to this one.
+    std::shared_ptr<const AnimatorController> controller;
+    if (!events.empty()) controller = m.SharedController();
     const glm::vec3 rootDelta = ApplyRootMotion ? RootMotionDelta(m) : glm::vec3(0.0f);
     pose_.Apply(
         Object(), m, ApplyRootMotion,
         [this](const std::string& key, const std::string& message) { WarnOnce(key, message); });
     if (ApplyRootMotion) MoveByRootMotion(Object(), rootDelta);
-    DispatchEvents(controller, events);
+    if (controller) DispatchEvents(controller, events);
 }
 
 bool Animator::SomeComponentHas(const std::string& method) const {

@@ -117,16 +117,24 @@ void AnimatorPose::Apply(SceneObject& root, const AnimatorStateMachine& machine,
         SampleLayer(root, machine, int(layer), warn);
         MergeLayer(root, weight, warn);
     }
-    Ref<SceneObject> alive(&root);
-    for (size_t i = 0; i < final_.size() && alive; ++i) {
+    // A write may destroy the root; watched only once there is a further write to make.
+    Ref<SceneObject> alive;
+    bool written = false;
+    AnimValue blended;
+    for (size_t i = 0; i < final_.size(); ++i) {
         const Slot& s = final_[i];
         const CurveBinding& b = controller_->bindings[i];
         if (!s.touched || (leaveRootPosition && b.rootAxis >= 0)) continue;
+        if (written && !alive) break;
         SceneObject* target = Target(root, int(i), warn);
         if (!target) continue;
-        const AnimValue v =
-            IsBlendable(b.target->kind) ? FromBlendVector(b.target->kind, s.sum) : s.value;
-        if (!b.target->set(*target, v))
+        const bool blendable = IsBlendable(b.target->kind);
+        if (blendable) blended = FromBlendVector(b.target->kind, s.sum);
+        if (!written) {
+            written = true;
+            if (i + 1 < final_.size()) alive.Reset(&root);
+        }
+        if (!b.target->set(*target, blendable ? blended : s.value))
             warn("property:" + b.path + ":" + b.property,
                  "the curve of " + BindingName(b) +
                      " finds nothing there to drive (a missing component?)");

@@ -137,6 +137,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int index) {
 }
 
 void SceneManager::OnFrameStart() {
+    if (pendingAsync_.empty()) return;
     auto pending = pendingAsync_;
     for (auto& op : pending) {
         if (!op->parsed) {

@@ -10,8 +10,10 @@
 namespace vg {
 
 void Transform::MarkDirty() const {
-    if (dirty_) return;  // descendants were marked with it
+    owner_->GetWorld().NoteTransformChange();
+    if (dirty_) return;  // descendants were marked with it, and counted the change
     dirty_ = true;
+    ++worldChanges_;
     for (SceneObject* c : children_)
         c->GetTransform().MarkDirty();
 }

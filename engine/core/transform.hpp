@@ -36,6 +36,9 @@ class Transform {
 
     glm::mat4 LocalMatrix() const;
     const glm::mat4& LocalToWorld() const;
+    // Changes whenever LocalToWorld may have changed since it was last read (this transform's
+    // or an ancestor's placement, or the parent): an unchanged count means an unchanged matrix.
+    uint64_t WorldChanges() const { return worldChanges_; }
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -67,6 +70,7 @@ class Transform {
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 worldCache_{1.0f};
     mutable bool dirty_ = true;
+    mutable uint64_t worldChanges_ = 0;
 };
 
 }  // namespace vg

@@ -359,10 +359,13 @@ void World::Unregister(Component& c, UpdateKind kind) {
                                [](const UpdateBucket& b, int o) { return b.order < o; });
     it->items[static_cast<size_t>(slot)] = nullptr;
     ++it->dead;
+    deadInBuckets_[kind] = true;
     c.updateSlot_[kind] = -1;
 }
 
 void World::CompactBuckets(UpdateKind kind) {
+    if (!deadInBuckets_[kind]) return;
+    deadInBuckets_[kind] = false;
     for (UpdateBucket& b : buckets_[kind]) {
         if (!b.dead) continue;
         size_t w = 0;
@@ -377,6 +380,7 @@ void World::CompactBuckets(UpdateKind kind) {
 }
 
 void World::RunStarts() {
+    if (startQueue_.empty()) return;
     // Starts queued while starting run in the same pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i].Get();
@@ -465,6 +469,7 @@ void World::SettleHooks() {
 void World::RunHooks(Phase phase) {
     phase_ = phase;
     auto& list = hooks_[static_cast<int>(phase)];
+    if (list.empty()) return;  // most phases of a small world have no hook
     struct Running {
         World& world;
         explicit Running(World& w) : world(w) { ++world.runningHooks_; }

@@ -105,6 +105,9 @@ class World {
     void Step(float unscaledDeltaTime);
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
+    // Counts changes to any transform of the world: while it stands still, no object has moved.
+    uint64_t TransformChanges() const { return transformChanges_; }
+    void NoteTransformChange() { ++transformChanges_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     // Hooks of one phase run by increasing `order`, then in the order added.
     int AddHook(Phase phase, std::function<void()> hook, int order = 0);
@@ -171,6 +174,7 @@ class World {
     void OnParentChanged(SceneObject& object);
 
   private:
+    uint64_t transformChanges_ = 0;
     struct UpdateBucket {
         int order;
         std::vector<Component*> items;
@@ -224,6 +228,7 @@ class World {
     std::vector<std::string> layers_;
 
     std::vector<UpdateBucket> buckets_[3];
+    bool deadInBuckets_[3] = {false, false, false};  // a bucket of the kind has a dead slot
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::shared_ptr<DelayedCall>> invocations_;

@@ -75,6 +75,7 @@ void World::Resume(RoutineState& s) {
 }
 
 void World::ResumeRoutines(WaitKind phase) {
+    if (routines_.empty()) return;
     // Routines started during this pass wait for the next one.
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -174,6 +175,7 @@ bool World::IsInvoking(const Component& host, std::string_view method) const {
 }
 
 void World::RunInvocations() {
+    if (invocations_.empty()) return;
     size_t count = invocations_.size();
     for (size_t i = 0; i < count; ++i) {
         if (invocations_[i]->cancelled || invocations_[i]->due > time_.time) continue;

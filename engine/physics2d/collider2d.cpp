@@ -19,7 +19,12 @@ Collider2D::~Collider2D() {
 int Collider2D::Layer() const { return Object().Layer(); }
 
 void Collider2D::Refresh() const {
-    const glm::mat4& m = GetTransform().LocalToWorld();
+    const Transform& t = GetTransform();
+    if (shapeVersion_ != 0 && t.WorldChanges() == builtChanges_ && Offset == builtOffset_ &&
+        !ShapeFieldsChanged())
+        return;
+    const glm::mat4& m = t.LocalToWorld();
+    builtChanges_ = t.WorldChanges();
     if (shapeVersion_ != 0 && m == builtMatrix_ && Offset == builtOffset_ && !ShapeFieldsChanged())
         return;
     shape_.Clear();

@@ -53,10 +53,15 @@ class Collider2D : public Component {
   private:
     friend class PhysicsWorld2D;
     void Refresh() const;
+    // The shape was built, and from the fields as they are now (the transform aside).
+    bool BuiltFromCurrentFields() const {
+        return shapeVersion_ != 0 && Offset == builtOffset_ && !ShapeFieldsChanged();
+    }
 
     mutable ColliderShape shape_;
     mutable glm::mat4 builtMatrix_{0.0f};
     mutable glm::vec2 builtOffset_{0.0f};
+    mutable uint64_t builtChanges_ = 0;  // the transform's WorldChanges() at the last check
     mutable uint64_t shapeVersion_ = 0;
     mutable float depth_ = 0;
     uint64_t creationIndex_;

@@ -96,9 +96,18 @@ void PhysicsWorld2D::Forget(Collider2D& collider) {
 // ---- broad phase -----------------------------------------------------------------------------
 
 void PhysicsWorld2D::Sync() {
+    // While no transform has changed since the last sync, a synced collider's shape can only
+    // have changed through its own fields (or been rebuilt by someone asking for it).
+    const uint64_t transformChanges = world_.TransformChanges();
+    const bool nothingMoved = transformChanges == syncedTransformChanges_;
+    syncedTransformChanges_ = transformChanges;
     for (size_t slot = 0; slot < entries_.size(); ++slot) {
         Entry& e = entries_[slot];
         if (!e.collider) continue;
+        if (nothingMoved && e.synced && e.collider->shapeVersion_ == e.shapeVersion &&
+            e.collider->BuiltFromCurrentFields())
+            continue;
+        e.synced = true;
         const uint64_t version = e.collider->ShapeVersion();
         if (version == e.shapeVersion) continue;
         e.shapeVersion = version;

@@ -72,6 +72,7 @@ class PhysicsWorld2D {
         int proxy = b2_nullNode;
         uint64_t shapeVersion = 0;
         b2AABB aabb{};
+        bool synced = false;  // by a Sync since it was registered
     };
     // Brings the broad phase up to date with transforms and shape fields; marks movers.
     void Sync();
@@ -86,6 +87,8 @@ class PhysicsWorld2D {
     std::vector<uint8_t> moved_;  // per slot, since the last fixed step
     std::vector<int> freeSlots_;
     uint32_t nextId_ = 1;
+    // The world's transform change count at the last Sync.
+    uint64_t syncedTransformChanges_ = 0;
     ContactTracker contacts_;
     std::unique_ptr<PointerEvents2D> pointer_;
     int fixedHook_ = 0;

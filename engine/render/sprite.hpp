@@ -1,7 +1,10 @@
 #pragma once
 // A sprite: a rectangle of a texture with a pivot and a scale (pixels per world unit). Scene data
 // names sprites by their file under data/sprites/ ("Items/Key" is data/sprites/Items/Key.png).
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -17,6 +20,14 @@ struct IntRect {
     bool operator==(const IntRect&) const = default;
 };
 
+// Gives a picture's pixels when they are first needed; a picture it cannot decode comes back as a
+// stand-in of the same size, flagged as a placeholder, its error already logged.
+struct DecodedTexture {
+    std::shared_ptr<const Surface> texture;
+    bool placeholder = false;
+};
+using TextureDecoder = std::function<DecodedTexture()>;
+
 class Sprite {
   public:
     // `pivot` is normalised over the rectangle: (0,0) its bottom-left, (1,1) its top-right.
@@ -25,16 +36,28 @@ class Sprite {
            bool placeholder = false);
     // The whole texture.
     Sprite(std::string name, std::shared_ptr<const Surface> texture);
+    // A texture of `textureSize` pixels decoded when first drawn or read: loading a scene then
+    // costs only the sizes of its pictures.
+    Sprite(std::string name, glm::ivec2 textureSize, TextureDecoder decode, IntRect rect,
+           glm::vec2 pivot, float pixelsPerUnit);
 
     const std::string& Name() const { return name_; }
-    const Surface& Texture() const { return *texture_; }
-    const std::shared_ptr<const Surface>& TexturePtr() const { return texture_; }
+    const Surface& Texture() const { return *TexturePtr(); }
+    const std::shared_ptr<const Surface>& TexturePtr() const {
+        if (pending_.load(std::memory_order_acquire)) Decode();
+        return texture_;
+    }
+    glm::ivec2 TextureSize() const { return textureSize_; }
     const IntRect& Rect() const { return rect_; }
     glm::vec2 Pivot() const { return pivot_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // A picture found broken only when decoded becomes a placeholder then.
     bool IsPlaceholder() const { return placeholder_; }
-    // True when the rectangle has no transparent pixel.
-    bool Opaque() const { return opaque_; }
+    // True when the rectangle has no transparent pixel (decodes the picture).
+    bool Opaque() const {
+        TexturePtr();
+        return opaque_;
+    }
 
     // Size in world units (before the object's scale).
     glm::vec2 Size() const { return glm::vec2(rect_.width, rect_.height) / pixelsPerUnit_; }
@@ -43,13 +66,21 @@ class Sprite {
     glm::vec2 LocalMax() const { return (glm::vec2(1.0f) - pivot_) * Size(); }
 
   private:
+    void ClampRect();
+    void Decode() const;
+
     std::string name_;
-    std::shared_ptr<const Surface> texture_;
+    // Set until the texture is decoded; the mutex makes the first decode happen once.
+    mutable TextureDecoder decode_;
+    mutable std::atomic<bool> pending_{false};
+    mutable std::mutex decodeMutex_;
+    mutable std::shared_ptr<const Surface> texture_;
+    glm::ivec2 textureSize_{0};
     IntRect rect_;
     glm::vec2 pivot_;
     float pixelsPerUnit_;
-    bool placeholder_;
-    bool opaque_ = false;
+    mutable bool placeholder_;
+    mutable bool opaque_ = false;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_library.hpp"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/log.hpp"
@@ -22,7 +23,7 @@ struct SpriteSettings {
 };
 
 // Reads the sidecar; throws LoadError naming the file and the place.
-SpriteSettings ReadSettings(const Json& doc, const std::string& file, const Surface& texture) {
+SpriteSettings ReadSettings(const Json& doc, const std::string& file, glm::ivec2 size) {
     LoadContext ctx(file, nullptr);
     SpriteSettings s;
     if (!doc.is_object()) ctx.Fail("", "expected an object, got " + JsonKindName(doc));
@@ -46,17 +47,74 @@ SpriteSettings ReadSettings(const Json& doc, const std::string& file, const Surf
                 n[i] = v[i].get<int>();
             }
             IntRect r{n[0], n[1], n[2], n[3]};
-            if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 ||
-                r.x + r.width > texture.Width() || r.y + r.height > texture.Height())
+            if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > size.x ||
+                r.y + r.height > size.y)
                 ctx.Fail(p, "rectangle " + v.dump() + " is not inside the " +
-                                std::to_string(texture.Width()) + "x" +
-                                std::to_string(texture.Height()) + " picture");
+                                std::to_string(size.x) + "x" + std::to_string(size.y) + " picture");
             s.rect = r;
         } else {
             ctx.Fail(p, "unknown sprite setting \"" + key + "\"");
         }
     }
     return s;
+}
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    auto byte = [&](size_t i) { return uint32_t(static_cast<unsigned char>(bytes[at + i])); };
+    return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
+}
+
+// The picture's size from the header of a whole PNG: its signature, an IHDR first, and chunks
+// that fit the file up to an IEND. Only such a file is decoded when first used; anything else
+// (another format, a cut-off file) is decoded at once, so its error comes at load as it always
+// did. A fault deeper in the compressed pixels shows when they are decoded.
+std::optional<glm::ivec2> WholePngSize(const std::string& bytes) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kSignatureSize = 8, kChunkFrame = 12, kHeaderSize = 13;
+    if (bytes.size() < kSignatureSize + kChunkFrame + kHeaderSize ||
+        bytes.compare(0, kSignatureSize, kSignature, kSignatureSize) != 0)
+        return std::nullopt;
+    if (BigEndian32(bytes, 8) != kHeaderSize || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    const uint32_t width = BigEndian32(bytes, 16), height = BigEndian32(bytes, 20);
+    constexpr uint32_t kLargest = 1u << 15;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+    for (size_t at = kSignatureSize; at + kChunkFrame <= bytes.size();) {
+        const size_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame) return std::nullopt;
+        if (bytes.compare(at + 4, 4, "IEND") == 0)
+            return glm::ivec2(static_cast<int>(width), static_cast<int>(height));
+        at += kChunkFrame + length;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
+std::string CannotRead(const std::string& name, const std::filesystem::path& file,
+                       const std::string& error) {
+    return "Sprite \"" + name + "\": cannot read " + file.string() + ": " + error +
+           "; drawing a magenta placeholder";
+}
+
+std::shared_ptr<Surface> PlaceholderTexture(int width, int height) {
+    auto texture = std::make_shared<Surface>(width, height, kMagenta);
+    for (int x = 0; x < width; ++x)
+        for (int y : {0, 1, height - 2, height - 1})
+            if (y >= 0 && y < height) texture->SetPixel(x, y, kPlaceholderEdge);
+    for (int y = 0; y < height; ++y)
+        for (int x : {0, 1, width - 2, width - 1})
+            if (x >= 0 && x < width) texture->SetPixel(x, y, kPlaceholderEdge);
+    return texture;
 }
 
 }  // namespace
@@ -79,15 +137,9 @@ void SpriteLibrary::Add(SpritePtr sprite) {
 }
 
 SpritePtr SpriteLibrary::Placeholder(std::string name) {
-    auto texture = std::make_shared<Surface>(kPlaceholderPixels, kPlaceholderPixels, kMagenta);
-    for (int i = 0; i < kPlaceholderPixels; ++i)
-        for (int e : {0, 1, kPlaceholderPixels - 2, kPlaceholderPixels - 1}) {
-            texture->SetPixel(i, e, kPlaceholderEdge);
-            texture->SetPixel(e, i, kPlaceholderEdge);
-        }
-    return std::make_shared<Sprite>(std::move(name), texture,
-                                    IntRect{0, 0, kPlaceholderPixels, kPlaceholderPixels},
-                                    glm::vec2(0.5f), 100.0f, true);
+    return std::make_shared<Sprite>(
+        std::move(name), PlaceholderTexture(kPlaceholderPixels, kPlaceholderPixels),
+        IntRect{0, 0, kPlaceholderPixels, kPlaceholderPixels}, glm::vec2(0.5f), 100.0f, true);
 }
 
 SpritePtr SpriteLibrary::LoadFile(const std::string& name) {
@@ -99,26 +151,44 @@ SpritePtr SpriteLibrary::LoadFile(const std::string& name) {
                    " in the data directory; drawing a magenta placeholder");
         return Placeholder(name);
     }
-    std::string error;
-    std::shared_ptr<const Surface> texture = Surface::LoadPng(*file, &error);
-    if (!texture || texture->Empty()) {
-        log::Error("Sprite \"" + name + "\": cannot read " + file->string() + ": " + error +
-                   "; drawing a magenta placeholder");
-        return Placeholder(name);
+    std::optional<std::string> bytes = ReadBytes(*file);
+    std::optional<glm::ivec2> size = bytes ? WholePngSize(*bytes) : std::nullopt;
+    std::shared_ptr<const Surface> texture;
+    if (!size) {
+        std::string error = "the file cannot be opened";
+        if (bytes) texture = Surface::DecodeImage(bytes->data(), bytes->size(), &error);
+        if (!texture || texture->Empty()) {
+            log::Error(CannotRead(name, *file, error));
+            return Placeholder(name);
+        }
+        size = texture->Size();
     }
     SpriteSettings settings;
     std::string sidecar = "sprites/" + name + ".json";
     auto sidecarFile = resources.Resolve(sidecar);
     if (sidecarFile && std::filesystem::exists(*sidecarFile)) {
         try {
-            settings = ReadSettings(resources.ReadJson(sidecar), sidecarFile->string(), *texture);
+            settings = ReadSettings(resources.ReadJson(sidecar), sidecarFile->string(), *size);
         } catch (const LoadError& e) {
             log::Error(std::string(e.what()) + " (sprite \"" + name + "\" uses its defaults)");
             settings = {};
         }
     }
-    IntRect rect = settings.rect.value_or(IntRect{0, 0, texture->Width(), texture->Height()});
-    return std::make_shared<Sprite>(name, texture, rect, settings.pivot, settings.pixelsPerUnit);
+    IntRect rect = settings.rect.value_or(IntRect{0, 0, size->x, size->y});
+    if (texture)
+        return std::make_shared<Sprite>(name, texture, rect, settings.pivot,
+                                        settings.pixelsPerUnit);
+    auto decode = [name, path = *file, png = std::move(*bytes), promised = *size]() {
+        std::string error;
+        std::shared_ptr<const Surface> decoded =
+            Surface::DecodeImage(png.data(), png.size(), &error);
+        if (decoded && decoded->Size() == promised) return DecodedTexture{decoded, false};
+        if (decoded) error = "its pixels do not match the size in its header";
+        log::Error(CannotRead(name, path, error));
+        return DecodedTexture{PlaceholderTexture(promised.x, promised.y), true};
+    };
+    return std::make_shared<Sprite>(name, *size, std::move(decode), rect, settings.pivot,
+                                    settings.pixelsPerUnit);
 }
 
 }  // namespace vg

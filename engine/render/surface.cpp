@@ -82,16 +82,32 @@ std::shared_ptr<Surface> Surface::FromSdl(SDL_Surface* source) {
     return out;
 }
 
-std::shared_ptr<Surface> Surface::LoadPng(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+namespace {
+
+std::shared_ptr<Surface> TakeLoaded(SDL_Surface* loaded, std::string* error) {
     if (!loaded) {
         if (error) *error = IMG_GetError();
         return nullptr;
     }
-    auto out = FromSdl(loaded);
+    auto out = Surface::FromSdl(loaded);
     SDL_FreeSurface(loaded);
     if (!out && error) *error = SDL_GetError();
     return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Surface> Surface::LoadPng(const std::filesystem::path& file, std::string* error) {
+    return TakeLoaded(IMG_Load(file.string().c_str()), error);
+}
+
+std::shared_ptr<Surface> Surface::DecodeImage(const void* bytes, size_t size, std::string* error) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!source) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    return TakeLoaded(IMG_Load_RW(source, 1), error);
 }
 
 bool Surface::SavePng(const std::filesystem::path& file, std::string* error) const {

@@ -68,6 +68,8 @@ class Surface {
 
     // PNG files through SDL2_image. Load returns nullptr and fills `error` on failure.
     static std::shared_ptr<Surface> LoadPng(const std::filesystem::path& file, std::string* error);
+    // The same from a file's bytes in memory.
+    static std::shared_ptr<Surface> DecodeImage(const void* bytes, size_t size, std::string* error);
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr) const;
     // Any SDL surface (for instance text from SDL2_ttf), converted to RGBA.
     static std::shared_ptr<Surface> FromSdl(SDL_Surface* surface);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "audio_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/clip_measure.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -79,6 +85,65 @@ TEST(AudioClip, ShippedSoundsAllLoad) {
     EXPECT_TRUE(capture.Lines().empty());
     // The menu loop is two bars at 96 beats a minute: its length is its tempo.
     EXPECT_NEAR(AudioSystem::Of(world).LoadClip("menu_music")->Length(), 5.0, 1e-9);
+}
+
+// What SDL makes of the whole file: the measure must agree with it without decoding.
+std::optional<ClipFormat> DecodedBySdl(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return std::nullopt;
+    SDL_FreeWAV(buffer);
+    const double frame = double(spec.channels) * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return ClipFormat{bytes / (spec.freq * frame), spec.freq, spec.channels};
+}
+
+std::string Le(uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    return out;
+}
+
+// 16-bit stereo PCM: an odd-sized chunk (padded) before the data, whose last frame is cut short.
+std::string PaddedPcmWithAPartFrame() {
+    const std::string fmt = "fmt " + Le(16, 4) + Le(1, 2) + Le(2, 2) + Le(11025, 4) +
+                            Le(11025 * 4, 4) + Le(4, 2) + Le(16, 2);
+    const std::string list = "LIST" + Le(5, 4) + "INFOx" + std::string(1, '\0');
+    const std::string data = "data" + Le(4 * 100 + 3, 4) + std::string(4 * 100 + 3, '\x11');
+    const std::string body = "WAVE" + fmt + list + data;
+    return "RIFF" + Le(static_cast<uint32_t>(body.size()), 4) + body;
+}
+
+TEST(AudioClip, WavMeasuresAgreeWithSdlsDecodingOfTheWholeFile) {
+    AudioDataDir data;
+    std::vector<std::filesystem::path> files;
+    const WavFormat formats[] = {
+        {8000, 1, 8, 4000}, {22050, 2, 16, 5512}, {48000, 1, 24, 4800}, {44100, 2, 32, 44100}};
+    for (const WavFormat& f : formats) {
+        files.push_back(data.Audio("made" + std::to_string(files.size()) + ".wav"));
+        WriteWav(files.back(), f);
+    }
+    files.push_back(data.Audio("padded.wav"));
+    std::ofstream(files.back(), std::ios::binary) << PaddedPcmWithAPartFrame();
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(VELDGRIM_DATA_DIR "/audio"))
+        if (entry.path().extension() == ".wav") files.push_back(entry.path());
+    ASSERT_GT(files.size(), 10u);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        const std::optional<ClipFormat> expected = DecodedBySdl(file);
+        ASSERT_TRUE(expected);
+        std::string error;
+        const std::optional<ClipFormat> measured = MeasureWav(file, error);
+        ASSERT_TRUE(measured) << error;
+        EXPECT_EQ(measured->length, expected->length);
+        EXPECT_EQ(measured->frequency, expected->frequency);
+        EXPECT_EQ(measured->channels, expected->channels);
+    }
+    std::string error;
+    EXPECT_NEAR(MeasureWav(data.Audio("padded.wav"), error)->length, 100.0 / 11025, 1e-12)
+        << "whole frames only";
 }
 
 TEST(AudioClip, IsLoadedOncePerWorldAndWavWinsOverOgg) {

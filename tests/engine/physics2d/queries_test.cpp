@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -103,6 +104,68 @@ TEST(Physics2DQueries, InstantiatedCopiesAreCollidersOfTheirOwn) {
     EXPECT_EQ(&copied->Object(), &copy);
     EXPECT_TRUE(copied->IsTrigger);
     EXPECT_GT(copied->CreationIndex(), original.GetComponent<Collider2D>()->CreationIndex());
+}
+
+// Queries between which nothing moved skip re-reading the transforms: every way a shape can
+// change in between must still be seen by the next query.
+TEST(Physics2DQueries, EachQuerySeesWhatChangedSinceTheLastOne) {
+    struct Change {
+        const char* what;
+        std::function<void(SceneObject& box, SceneObject& parent)> apply;
+        glm::vec2 nowAt;
+        bool leavesTheOrigin = true;
+    };
+    const Change changes[] = {
+        {"its own position",
+         [](SceneObject& b, SceneObject&) {
+             b.GetTransform().SetLocalPosition({6, 0, 0});
+         },
+         {6, 0}},
+        {"its parent's position",
+         [](SceneObject&, SceneObject& p) {
+             p.GetTransform().SetLocalPosition({0, 6, 0});
+         },
+         {0, 6}},
+        {"its size",
+         [](SceneObject& b, SceneObject&) {
+             b.GetComponent<BoxCollider2D>()->Size = {20, 1};
+         },
+         {8, 0},
+         false},
+        {"its offset",
+         [](SceneObject& b, SceneObject&) {
+             b.GetComponent<BoxCollider2D>()->Offset = {-7, 0};
+         },
+         {-7, 0}},
+        {"its shape asked for first",
+         [](SceneObject& b, SceneObject&) {
+             b.GetComponent<BoxCollider2D>()->Offset = {0, -7};
+             b.GetComponent<BoxCollider2D>()->Shape();
+         },
+         {0, -7}},
+        {"moved while disabled",
+         [](SceneObject& b, SceneObject&) {
+             auto* c = b.GetComponent<BoxCollider2D>();
+             c->SetEnabled(false);
+             b.GetTransform().SetLocalPosition({-6, 0, 0});
+             PhysicsWorld2D::Of(b.GetWorld()).OverlapPoint({0, 0});
+             c->SetEnabled(true);
+         },
+         {-6, 0}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        World world;
+        SceneObject& parent = world.CreateObject("Parent");
+        SceneObject& box = AddBoxObject(world, "Box", {0, 0}, {1, 1});
+        box.GetTransform().SetParent(&parent);
+        auto& physics = PhysicsWorld2D::Of(world);
+        ASSERT_EQ(physics.OverlapPoint({0, 0}), ColliderOf(box));
+        ASSERT_EQ(physics.OverlapPoint({0, 0}), ColliderOf(box)) << "a query with nothing moved";
+        c.apply(box, parent);
+        EXPECT_EQ(physics.OverlapPoint(c.nowAt), ColliderOf(box));
+        if (c.leavesTheOrigin) EXPECT_EQ(physics.OverlapPoint({0, 0}), nullptr);
+    }
 }
 
 struct RayCase {

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/render/material_library.hpp"
@@ -104,6 +109,53 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"../../quadrants", "Missing sprite \"../../quadrants\""},
                       MissingCase{"", "Missing sprite \"\""}),
     veldgrim::test::PrintedName{});
+
+// A picture whose header is sound is decoded when first used: a fault in its compressed pixels
+// is found then, and must still be logged naming the file, once, with the placeholder's colours.
+TEST(RenderSprites, ABrokenPictureFoundWhenFirstDrawnIsLoggedOnceNamingItsFile) {
+    ScratchData data;
+    data.CopySprite("quadrants", "broken");
+    const auto file = data.Dir() / "sprites/broken.png";
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    bytes[idat + 6] = static_cast<char>(bytes[idat + 6] ^ 0x5a);
+    data.Write("sprites/broken.png", bytes);
+
+    World world(data.Config());
+    log::Capture capture;
+    SpritePtr s = SpriteLibrary::Of(world).Load("broken");
+    EXPECT_EQ(s->Rect(), (IntRect{0, 0, 20, 20})) << "sized from the header, sidecar applied";
+    EXPECT_FLOAT_EQ(s->PixelsPerUnit(), 10.0f);
+    EXPECT_TRUE(capture.Lines().empty()) << "nothing decoded yet";
+
+    EXPECT_EQ(SpritePixel(*s, 10, 10), kMagenta);
+    EXPECT_TRUE(s->IsPlaceholder());
+    EXPECT_EQ(s->Texture().Size(), glm::ivec2(20, 20)) << "the sizes given at load still hold";
+    s->TexturePtr();
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].level, log::Level::Error);
+    EXPECT_THAT(capture.Lines()[0].text,
+                HasSubstr("Sprite \"broken\": cannot read " + file.string() + ": "));
+}
+
+// Cut short or another format: found at load, as before.
+TEST(RenderSprites, ACutOffPictureFailsAtLoad) {
+    ScratchData data;
+    data.CopySprite("quadrants", "cut");
+    const auto file = data.Dir() / "sprites/cut.png";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    World world(data.Config());
+    log::Capture capture;
+    SpritePtr s = SpriteLibrary::Of(world).Load("cut");
+    EXPECT_TRUE(s->IsPlaceholder());
+    EXPECT_TRUE(
+        capture.Contains(log::Level::Error, "Sprite \"cut\": cannot read " + file.string()));
+}
 
 TEST(RenderSprites, ABrokenSidecarIsNamedWithItsPlaceAndTheDefaultsApply) {
     World world(RenderWorldConfig());

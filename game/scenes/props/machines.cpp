@@ -36,7 +36,8 @@ void CanisterLook::Update() {
     const vg::SceneObject* tracked = Tracked.Get();
     auto* renderer = GetComponent<vg::SpriteRenderer>();
     if (tracked && renderer)
-        renderer->FlipX = tracked->GetTransform().Position().x < GetTransform().Position().x;
+        renderer->FlipX =
+            (tracked->GetTransform().Position().x < GetTransform().Position().x) == FacesRight;
 }
 
 void SpecialTrackersController::Start() {
@@ -83,7 +84,10 @@ VG_COMPONENT(PlatformController, MachineMovement) {
     t.Method("Raise", &PlatformController::Raise);
     t.Method("Lower", &PlatformController::Lower);
 }
-VG_COMPONENT(CanisterLook, vg::Component) { t.Field("Tracked", &CanisterLook::Tracked); }
+VG_COMPONENT(CanisterLook, vg::Component) {
+    t.Field("Tracked", &CanisterLook::Tracked);
+    t.Field("FacesRight", &CanisterLook::FacesRight);
+}
 VG_COMPONENT(SpecialTrackersController, vg::Component) {
     t.Field("Trackers", &SpecialTrackersController::Trackers);
     t.Field("Tracked", &SpecialTrackersController::Tracked);

@@ -29,10 +29,11 @@ class PlatformController : public MachineMovement {
     void Lower() { MoveTo(0); }
 };
 
-// Turns its picture towards `Tracked`, every frame.
+// Turns its picture towards `Tracked`, every frame (`FacesRight`: which way it is drawn).
 class CanisterLook : public vg::Component {
   public:
     vg::Ref<vg::SceneObject> Tracked;
+    bool FacesRight = true;
     void Update() override;
 };
 

@@ -223,6 +223,9 @@ TEST_F(PropCatalogueTest, TrackersTurnAndLeanTowardsWhatTheyTrack) {
     run.Frames(2);
     EXPECT_TRUE(picture->FlipX);
     EXPECT_FLOAT_EQ(eye.GetTransform().Position().x, 0.8f) << "from where it started, not further";
+    canister.GetComponent<CanisterLook>()->FacesRight = false;
+    run.Frames(1);
+    EXPECT_FALSE(picture->FlipX) << "drawn facing left, it already looks that way";
 }
 
 TEST_F(PropCatalogueTest, PiecesComeOutOneAtATimeAndBallsTradePlaces) {

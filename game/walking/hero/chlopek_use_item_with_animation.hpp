@@ -11,9 +11,12 @@ namespace veldgrim {
 
 class PathMover;
 
+// Tells the usage's listeners the clip name of the hero's usage.
+using AnimatedUsageEvent = vg::WidgetEvent<std::string>;
+
 class ChlopekUseItemWithAnimation : public vg::Component {
   public:
-    vg::WidgetEvent<std::string> AnimatedUsageEv;  // the clip name of the usage
+    AnimatedUsageEvent AnimatedUsageEv;
     vg::Ref<vg::SceneObject> ItemToUse;
     vg::Ref<vg::SceneObject> ItemToTake;
     vg::Ref<vg::SceneObject> ItemToDestroy;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/camera/camera_forced_movement.hpp"
@@ -22,6 +23,7 @@
 #include "game/scenes/child/black_gate.hpp"
 #include "game/scenes/child/child_controller.hpp"
 #include "game/scenes/child/child_go_script.hpp"
+#include "game/walking/hero/player_character.hpp"
 #include "tests/game/puzzles/puzzle_world.hpp"
 
 namespace veldgrim {
@@ -314,6 +316,15 @@ TEST_F(ChildCaveTest, ARestartMidStageStartsOverAndBlocksNothing) {
     TakeTheBone();
     ThrowTheBone();
     ASSERT_TRUE(WaitFor([&] { return run.Get<BlackGate>("TheBlackGate").IsOpen(); }, 30));
+}
+
+TEST_F(ChildCaveTest, TheLeavesOnTheWayToTheGateRustleUnderTheHerosFeet) {
+    vg::SceneObject& rustle = run.Object("LeavesRustleSound");
+    run.Frames(10);
+    EXPECT_FALSE(rustle.ActiveSelf()) << "quiet while he stands off them";
+    PlayerCharacter::Find(run.World())->GetTransform().SetPosition({2.9f, -2.2f, 0.0f});
+    ASSERT_TRUE(WaitFor([&] { return rustle.ActiveSelf(); }, 1));
+    EXPECT_TRUE(rustle.GetComponent<vg::AudioSource>()->IsPlaying());
 }
 
 }  // namespace

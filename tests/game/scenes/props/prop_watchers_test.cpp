@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics2d/box_collider2d.hpp"
 #include "game/inventory/inventory.hpp"
+#include "game/scenes/props/activators.hpp"
 #include "game/scenes/props/prop_watcher.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "game/walking/hero/player_character.hpp"
@@ -118,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WatcherCase{"LadderDisabler", Moment::Owned, false, "Ladder"},
                       WatcherCase{"LeverDisabler", Moment::Owned, false, "LeverHandle"},
                       WatcherCase{"ChestDisabler", Moment::Owned, false, "Knife"},
-                      WatcherCase{"BluntBoneDisabler", Moment::Owned, false, "SharpBone"}),
+                      WatcherCase{"BluntBoneDisabler", Moment::Owned, false, "SharpBone"},
+                      WatcherCase{"BookActivationEnforcer", Moment::Owned, true, "Book"},
+                      WatcherCase{"KnifeAndBookCaseActivator", Moment::Owned, true, "Knife"},
+                      WatcherCase{"ObjectActivatorScript", Moment::Called, false, ""},
+                      WatcherCase{"LeavesTrigger", Moment::Entered, true, ""},
+                      WatcherCase{"SmallCageAnimEvents", Moment::Called, true, ""}),
     [](const auto& info) { return info.param.type; });
 
 }  // namespace

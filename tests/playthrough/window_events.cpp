@@ -56,7 +56,18 @@ std::unique_ptr<vg::SdlBackend> OpenTestWindow() {
     vg::WindowSettings settings;
     settings.size = {1280, 720};
     auto backend = vg::SdlBackend::Open(settings, &error);
-    if (!backend) ADD_FAILURE() << "cannot open the window: " << error;
+    if (!backend) {
+        ADD_FAILURE() << "cannot open the window: " << error;
+        return backend;
+    }
+    // The new window maps under the display's real pointer, which the last test left somewhere:
+    // the pointer's enter and motion events would arrive a moment later and move the game's
+    // pointer in the middle of the test. Let them come, then drop them.
+    for (int i = 0; i < 30; ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
     return backend;
 }
 

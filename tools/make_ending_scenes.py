@@ -54,11 +54,11 @@ def ending_scene(name, which, background, music, ambience):
         {"name": "Flow", "components": [{"type": "MainMenuController", "id": "flow.menu"}]},
         {"id": "ui", "template": "Prefabs/InGameUI", "children": [
             {"name": "Ending Caption", "components": [
-                rect((0.5, 1), (0, -24), (1100, 170), (0.5, 1)),
+                rect((0.5, 1), (0, -140), (1000, 170), (0.5, 1)),
                 {"type": "Image", "Color": "#1e1a14b0", "RaycastTarget": False}],
              "children": [
-                label("Title", f"{keys}.title", (0, -40), (1060, 70), 56),
-                label("Line", f"{keys}.text", (0, -118), (1060, 70), 28)]},
+                label("Title", f"{keys}.title", (0, -40), (960, 70), 56),
+                label("Line", f"{keys}.text", (0, -118), (960, 70), 26)]},
             credits_button()]},
         {"template": "Prefabs/MusicController"},
         {"name": "Music", "tag": "Music",

@@ -61,14 +61,14 @@ void PlayCreditsAfterEnd(ChapterRun& run) {
     EXPECT_TRUE(ActiveInHierarchy(run, "UI/Menu/CreditsPanel")) << "the credits come first";
     EXPECT_FALSE(ActiveInHierarchy(run, "UI/Menu/SidePanel"));
     EXPECT_FALSE(run.Get<vg::Text>("UI/Menu/CreditsPanel/CreditsText").Content.empty());
-    ExpectRecognisable(run, "credits_after_end", {"UI/Menu/CreditsPanel/CreditsText"});
+    ExpectRecognisable(run, "credits_after_end", {"UI/Menu/CreditsPanel"});
     ExpectHeard(run, {"menu_music"});
     run.TapWidget("UI/Menu/CreditsPanel/Credits Back");
     run.Seconds(2.5f);
     EXPECT_FALSE(ActiveInHierarchy(run, "UI/Menu/CreditsPanel"));
     ASSERT_TRUE(ActiveInHierarchy(run, "UI/Menu/SidePanel")) << "back to the menu's buttons";
     EXPECT_FALSE(ActiveInHierarchy(run, "Continue")) << "an ending is not continued";
-    EXPECT_TRUE(ActiveInHierarchy(run, "UI/Menu/SidePanel/New Game"));
+    EXPECT_TRUE(ActiveInHierarchy(run, "UI/Menu/SidePanel/New Game On Start"));
 }
 
 namespace {

@@ -40,6 +40,7 @@
 #include "game/walking/hero/chlopek_is_die.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/playthrough/scenes/ending_pictures_play.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/tower_solution.hpp"
@@ -344,10 +345,11 @@ TEST(ChapterPlaythrough, FromTheMenuThroughEverySceneToTheGoodEnding) {
 
     run.TapWidget("Good Ending/Main Menu Button");
     ASSERT_TRUE(run.WaitForSceneAfter(kLastScene));
-    EXPECT_EQ(run.ActiveIndex(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayEndingPicture(run, kTrueEndingPicture, "true_ending"));
+    ASSERT_NO_FATAL_FAILURE(PlayCreditsAfterEnd(run));
     const auto after = run.SavedProgress();
     ASSERT_TRUE(after);
-    EXPECT_EQ(after->LastScene(), kLastScene) << "the furthest scene reached stays";
+    EXPECT_GE(after->LastScene(), kTrueEndingPicture) << "an ending is never continued";
 }
 
 // A player who reaches the last scene without every herb is offered only the plain potion, and
@@ -365,7 +367,8 @@ TEST(ChapterPlaythrough, WithoutTheHerbsTheLastSceneEndsBadly) {
     EXPECT_FALSE(progress->Achievements.at(static_cast<size_t>(Achievement::TrueEnd)));
     run.TapWidget("Bad Ending/Main Menu Button");
     ASSERT_TRUE(run.WaitForSceneAfter(kLastScene));
-    EXPECT_EQ(run.ActiveIndex(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayEndingPicture(run, kFalseEndingPicture, "false_ending"));
+    ASSERT_NO_FATAL_FAILURE(PlayCreditsAfterEnd(run));
 }
 
 // Back in the menu from a game, Continue leads back into the game: the loader does not record the

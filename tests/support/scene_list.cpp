@@ -34,8 +34,6 @@ int FirstPlaceholderRun(size_t count) {
 
 int FirstPlaceholderScene() { return FirstPlaceholderRun(1); }
 
-int FirstPlaceholderBeforePlaceholder() { return FirstPlaceholderRun(2); }
-
 std::vector<int> DistinctScenes() {
     std::ifstream in(std::filesystem::path(VELDGRIM_DATA_DIR) / "scenes.json");
     const nlohmann::json list = nlohmann::json::parse(in)["scenes"];

@@ -10,7 +10,5 @@ std::vector<int> DistinctScenes();
 
 // The first index of data/scenes.json that still loads the placeholder scene; -1 when none does.
 int FirstPlaceholderScene();
-// The first placeholder index whose next index is a placeholder too; -1 when there is none.
-int FirstPlaceholderBeforePlaceholder();
 
 }  // namespace veldgrim::test

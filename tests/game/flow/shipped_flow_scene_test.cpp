@@ -110,9 +110,10 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     Settle();
     ASSERT_EQ(run.ActiveIndex(), 3);
 
-    // A placeholder that leads on to another one, whose buttons are pressed next.
-    const int placeholder = test::FirstPlaceholderBeforePlaceholder();
-    ASSERT_GT(placeholder, 0);
+    // A placeholder leads on to the next index, or straight to the last scene. Once every index
+    // is a built scene no placeholder ships, and there is nothing left to press.
+    const int placeholder = test::FirstPlaceholderScene();
+    if (placeholder < 0) return;
     SceneLoader::LoadLevel(placeholder);
     Settle();
     ASSERT_EQ(run.ActiveIndex(), placeholder);
@@ -122,6 +123,9 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     ASSERT_EQ(run.ActiveIndex(), placeholder + 1);
     EXPECT_EQ(run.Controller().GetGameState().GetLastScene(), placeholder + 1);
 
+    SceneLoader::LoadLevel(placeholder);
+    Settle();
+    ASSERT_EQ(run.ActiveIndex(), placeholder);
     Press("Placeholder Canvas/Last Scene Button");
     Settle();
     EXPECT_EQ(run.ActiveIndex(), kLastScene);
@@ -153,9 +157,10 @@ TEST_F(ShippedFlowSceneTest, TheLastSceneShowsTheEndingItsFlagChooses) {
         const char* shown;
         const char* hidden;
         Achievement achievement;
+        int picture;  // the ending's picture scene, which the card leads on to
     };
-    for (const Case& c : {Case{false, "Bad Ending", "Good Ending", Achievement::FakeEnd},
-                          Case{true, "Good Ending", "Bad Ending", Achievement::TrueEnd}}) {
+    for (const Case& c : {Case{false, "Bad Ending", "Good Ending", Achievement::FakeEnd, 41},
+                          Case{true, "Good Ending", "Bad Ending", Achievement::TrueEnd, 40}}) {
         SCOPED_TRACE(c.shown);
         FlowWorld ending{VELDGRIM_DATA_DIR};
         ending.Controller();
@@ -186,7 +191,7 @@ TEST_F(ShippedFlowSceneTest, TheLastSceneShowsTheEndingItsFlagChooses) {
 
         press(std::string(c.shown) + "/Main Menu Button");
         ending.FramesUntil([] { return !SceneLoader::Instance()->IsLoading(); });
-        EXPECT_EQ(ending.ActiveIndex(), 0);
+        EXPECT_EQ(ending.ActiveIndex(), c.picture);
     }
 }
 

@@ -8,16 +8,15 @@ The snake's teeth come in three colours, four of each; a pushed-in tooth is a da
 rim of its colour. The skull niches carry the outline of the skull that belongs there: a round
 one for the small skull, a horned one for the horned skull.
 """
-import json
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+
+from art_kit import canvas, save_sprite
 
 ROOT = Path(__file__).resolve().parent.parent
 SHRINE = ROOT / "data" / "sprites" / "shrine"
 ITEMS = ROOT / "data" / "sprites" / "items"
 PPU = 64
-CLEAR = (0, 0, 0, 0)
 BONE = (232, 222, 196, 255)
 BONE_DARK = (150, 138, 112, 255)
 STONE = (110, 112, 98, 255)
@@ -32,16 +31,11 @@ TOOTH_COLOURS = {"Red": (214, 62, 52, 255), "Blue": (70, 120, 220, 255),
                  "Yellow": (236, 204, 60, 255)}
 
 
-def canvas(w, h, fill=CLEAR):
-    image = Image.new("RGBA", (w, h), fill)
-    return image, ImageDraw.Draw(image)
-
-
 def save(folder, name, image, pivot=(0.5, 0.5), ppu=PPU, meta=True):
-    folder.mkdir(parents=True, exist_ok=True)
-    image.save(folder / f"{name}.png")
     if meta:
-        (folder / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": ppu, "pivot": list(pivot)}))
+        save_sprite(folder, ppu, name, image, list(pivot))
+    else:
+        image.save(folder / f"{name}.png")
 
 
 def backdrop():

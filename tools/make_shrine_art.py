@@ -19,6 +19,7 @@ ITEMS = ROOT / "data" / "sprites" / "items"
 PPU = 64
 BONE = (232, 222, 196, 255)
 BONE_DARK = (150, 138, 112, 255)
+HORNED_BONE = (212, 178, 104, 255)
 STONE = (110, 112, 98, 255)
 STONE_DARK = (64, 66, 58, 255)
 SNAKE = (58, 112, 64, 255)
@@ -73,12 +74,15 @@ def skull(draw, box, horned, fill=BONE, eyes=(40, 34, 30, 255)):
 
 def skulls():
     for name, horned in (("Skull2", False), ("Skull3", True)):
+        # The horned skull is old yellowed bone: it reads apart from the small one in the bar too,
+        # where the horns are a few pixels.
+        bone = HORNED_BONE if horned else BONE
         image, draw = canvas(72, 72)
-        skull(draw, (14, 14, 58, 66), horned)
+        skull(draw, (14, 14, 58, 66), horned, fill=bone)
         save(SHRINE, name, image)
         image, draw = canvas(96, 96)
         draw.rounded_rectangle([2, 2, 93, 93], 14, fill=(60, 52, 44, 255))
-        skull(draw, (22, 20, 74, 84), horned)
+        skull(draw, (22, 20, 74, 84), horned, fill=bone)
         save(ITEMS, f"icon_{name}", image, meta=False)
     # The rack: a stone shelf with two niches, each showing the skull it wants.
     image, draw = canvas(256, 160)

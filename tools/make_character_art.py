@@ -146,8 +146,9 @@ def cave_mouth(dark):
 def backdrop(top, horizon, ground, hills):
     image, d = canvas(640, 360)
     sky(d, 640, 360, top, horizon)
+    # The far slopes are well darker than the floor, so the floor reads as floor behind the hero.
     for x0, w, h in hills:
-        d.ellipse([x0, 200 - h, x0 + w, 200 + h], fill=tuple(int(v * 0.8) for v in ground[:3]) + (255,))
+        d.ellipse([x0, 200 - h, x0 + w, 200 + h], fill=tuple(int(v * 0.6) for v in ground[:3]) + (255,))
     d.rectangle([0, 200, 639, 359], fill=ground)
     d.rectangle([0, 200, 639, 206], fill=tuple(int(v * 0.7) for v in ground[:3]) + (255,))
     return image

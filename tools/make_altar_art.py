@@ -13,8 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import SpriteWriter, canvas  # noqa: E402
 from make_village_art import OUTLINE, PPU, icon  # noqa: E402
-from sprite_files import canvas, save_sprite  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "altar"
@@ -27,8 +27,7 @@ BREWS = {"Empty": None, "Brewing": (150, 90, 160, 255), "Brewed": (130, 20, 30, 
          "Strong": (90, 220, 110, 255)}
 
 
-def save(name, image, pivot):
-    save_sprite(OUT, PPU, name, image, pivot)
+save = SpriteWriter(OUT, PPU)
 
 
 def altar(brew):

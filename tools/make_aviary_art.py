@@ -13,6 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import sky  # noqa: E402
 from make_character_art import (DIRT, OUTLINE, ROCK, ROCK_DARK, WHITE, WOOD, canvas, save,  # noqa: E402
                                 write_sounds)
 from make_sounds import chirp, noise  # noqa: E402
@@ -98,10 +99,7 @@ def perch():
 def backdrop():
     # 22 units wide, from x = -11 to 11: sky over a cliff edge, the path along its top.
     image, d = canvas(704, 320)
-    for y in range(320):
-        t = y / 320
-        c = tuple(int(SKY_TOP[i] * (1 - t) + SKY_LOW[i] * t) for i in range(3)) + (255,)
-        d.line([(0, y), (703, y)], fill=c)
+    sky(d, 704, 320, SKY_TOP, SKY_LOW)
     d.polygon([(0, 120), (120, 90), (260, 110), (420, 70), (560, 100), (703, 80), (703, 319), (0, 319)],
               fill=ROCK, outline=OUTLINE)
     for x in range(40, 704, 90):

@@ -14,18 +14,17 @@ import math
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import OUTLINE, canvas, SpriteWriter  # noqa: E402
 import make_sounds  # noqa: E402
 from make_sounds import chirp, hits, noise, tone  # noqa: E402
-from sprite_files import canvas, save_sprite  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "cannon"
 PPU = 32
 
-OUTLINE = (20, 20, 20, 255)
 STONE, STONE_DARK = (150, 140, 125, 255), (100, 92, 82, 255)
 SEA, SEA_LIGHT = (60, 95, 130, 255), (110, 150, 180, 255)
 IRON, IRON_LIGHT = (45, 45, 50, 255), (95, 95, 105, 255)
@@ -36,8 +35,7 @@ SUN, MOON, STAR, BONE = (245, 190, 40, 255), (225, 230, 245, 255), (250, 225, 90
                                                                                        220, 255)
 
 
-def save(name, image, pivot):
-    save_sprite(OUT, PPU, name, image, pivot)
+save = SpriteWriter(OUT, PPU)
 
 
 def px(units):

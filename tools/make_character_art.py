@@ -9,14 +9,13 @@ them at a glance: the guard is a tall man in red with a helmet and a spear, the 
 wooden frame, the chest is brown with iron bands, spiders are black with eight legs and white
 eyes, hiding places are grey boulders. Drawn art replaces any file by name.
 """
-import json
 import math
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import OUTLINE, SKIN, canvas, save_sprite, sky  # noqa: E402
 import make_sounds  # noqa: E402
 from make_sounds import chirp, hits, noise, tone  # noqa: E402
 
@@ -24,7 +23,6 @@ ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "data" / "sprites"
 PPU = 32
 
-SKIN, OUTLINE = (236, 200, 160, 255), (20, 20, 20, 255)
 RED, RED_DARK = (190, 40, 40, 255), (120, 20, 20, 255)
 STEEL, STEEL_DARK = (170, 175, 185, 255), (100, 105, 115, 255)
 WOOD, WOOD_DARK = (150, 95, 50, 255), (90, 55, 25, 255)
@@ -36,15 +34,7 @@ MEAT, MEAT_DARK, POISON = (200, 70, 80, 255), (140, 40, 50, 255), (120, 220, 60,
 
 
 def save(folder, name, image, pivot):
-    out = SPRITES / folder
-    out.mkdir(parents=True, exist_ok=True)
-    image.save(out / f"{name}.png")
-    (out / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
-
-
-def canvas(w, h):
-    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    return image, ImageDraw.Draw(image)
+    save_sprite(SPRITES / folder, PPU, name, image, pivot)
 
 
 # The guard: 40 x 80 pixels (1.25 x 2.5 units), feet at the bottom centre, facing right.
@@ -155,12 +145,10 @@ def cave_mouth(dark):
 
 def backdrop(top, horizon, ground, hills):
     image, d = canvas(640, 360)
-    for y in range(360):
-        t = y / 360
-        c = tuple(int(top[i] * (1 - t) + horizon[i] * t) for i in range(3)) + (255,)
-        d.line([(0, y), (639, y)], fill=c)
+    sky(d, 640, 360, top, horizon)
+    # The far slopes are well darker than the floor, so the floor reads as floor behind the hero.
     for x0, w, h in hills:
-        d.ellipse([x0, 200 - h, x0 + w, 200 + h], fill=tuple(int(v * 0.8) for v in ground[:3]) + (255,))
+        d.ellipse([x0, 200 - h, x0 + w, 200 + h], fill=tuple(int(v * 0.6) for v in ground[:3]) + (255,))
     d.rectangle([0, 200, 639, 359], fill=ground)
     d.rectangle([0, 200, 639, 206], fill=tuple(int(v * 0.7) for v in ground[:3]) + (255,))
     return image

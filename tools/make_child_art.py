@@ -13,6 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import sky  # noqa: E402
 from make_character_art import (BLACK, CAVE, DIRT, GRASS, GRASS_DARK, OUTLINE, ROCK, ROCK_DARK,  # noqa: E402
                                 SKIN, WHITE, WOOD, canvas, save, write_sounds)
 from make_sounds import chirp, tone  # noqa: E402
@@ -125,10 +126,7 @@ def leaves():
 def backdrop():
     # 25 units wide, from x = -10 to 15: meadow on the left, the cave's rock on the right.
     image, d = canvas(800, 360)
-    for y in range(360):
-        t = y / 360
-        c = tuple(int((110, 170, 230)[i] * (1 - t) + (220, 235, 250)[i] * t) for i in range(3)) + (255,)
-        d.line([(0, y), (799, y)], fill=c)
+    sky(d, 800, 360, (110, 170, 230), (220, 235, 250))
     d.rectangle([0, 200, 799, 359], fill=GRASS)
     d.rectangle([0, 232, 799, 262], fill=DIRT)  # the path
     d.rectangle([560, 20, 799, 359], fill=ROCK, outline=OUTLINE)  # the cave's rock

@@ -13,10 +13,10 @@ import math
 import sys
 from pathlib import Path
 
-from PIL import ImageDraw, ImageFont
+from PIL import ImageFont
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from sprite_files import canvas, save_sprite  # noqa: E402
+from art_kit import canvas, save_sprite, sky  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "coffin_hall"
@@ -42,10 +42,7 @@ def font(size):
 def backdrop():
     w, h = 640, 352  # 20 x 11 units at 32 per unit
     image, draw = canvas(w, h)
-    for y in range(h):
-        t = y / h
-        c = tuple(int(a * (1 - t) + b * t) for a, b in zip((58, 56, 66), (92, 86, 84))) + (255,)
-        draw.line([(0, y), (w, y)], fill=c)
+    sky(draw, w, h, (58, 56, 66), (92, 86, 84))
     for row in range(0, 288, 36):
         off = 0 if (row // 36) % 2 else 40
         for x in range(-80 + off, w, 80):

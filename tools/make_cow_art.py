@@ -9,13 +9,12 @@ cannibal dark with a bone in his hair and a club, the contraption a brown wooden
 beam holds an iron cage, the ravine a black gap the bridge spans once it is lowered. Drawn art
 replaces any file by name.
 """
-import json
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import BLACK, OUTLINE, canvas, sky, SpriteWriter  # noqa: E402
 import make_sounds  # noqa: E402
 from make_sounds import chirp, hits, noise, tone  # noqa: E402
 
@@ -23,7 +22,7 @@ ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "data" / "sprites"
 PPU = 32
 
-OUTLINE, WHITE, BLACK = (20, 20, 20, 255), (245, 245, 238, 255), (30, 28, 30, 255)
+WHITE = (245, 245, 238, 255)
 PINK, SKIN_DARK, SKIN_DEEP = (235, 160, 170, 255), (120, 75, 45, 255), (80, 48, 28, 255)
 WOOD, WOOD_DARK, ROPE = (150, 95, 50, 255), (90, 55, 25, 255), (200, 170, 110, 255)
 IRON, IRON_DARK = (120, 125, 135, 255), (70, 72, 80, 255)
@@ -37,25 +36,13 @@ GROUND_Y = int((7.5 - (-4)) * PPU)
 RAVINE = (int((13 - 3.2) * PPU), int((13 - 0.8) * PPU))
 
 
-def save(name, image, pivot):
-    out = SPRITES / "cow"
-    out.mkdir(parents=True, exist_ok=True)
-    image.save(out / f"{name}.png")
-    (out / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
-
-
-def canvas(w, h):
-    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    return image, ImageDraw.Draw(image)
+save = SpriteWriter(SPRITES / "cow", PPU)
 
 
 def backdrop():
     image, d = canvas(WIDTH, HEIGHT)
     top, horizon = (120, 170, 220), (225, 215, 170)
-    for y in range(HEIGHT):
-        t = min(1.0, y / GROUND_Y)
-        c = tuple(int(top[i] * (1 - t) + horizon[i] * t) for i in range(3)) + (255,)
-        d.line([(0, y), (WIDTH - 1, y)], fill=c)
+    sky(d, WIDTH, HEIGHT, top, horizon, rows=GROUND_Y)
     for x0, w, h in ((-60, 320, 90), (240, 360, 120), (560, 330, 80)):
         d.ellipse([x0, GROUND_Y - h, x0 + w, GROUND_Y + h], fill=(110, 150, 90, 255))
     for x in (40, 150, 700, 790):  # jungle trees at the sides

@@ -5,10 +5,11 @@ things to pick up and the plus for a place to use an item on; the inactive varia
 
     /usr/bin/python3 tools/make_cursor_sprites.py
 """
-import json
 from pathlib import Path
 
 from PIL import Image, ImageDraw
+
+from art_kit import write_sidecar
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "ui"
@@ -63,7 +64,7 @@ def main():
         image.save(OUT / f"cursor_{kind}.png")
         # The pivot is the hotspot, y up, so the picture can also be drawn as a sprite.
         pivot = [hotspot[0] / SIZE, 1 - hotspot[1] / SIZE]
-        (OUT / f"cursor_{kind}.json").write_text(json.dumps({"pixelsPerUnit": 32, "pivot": pivot}) + "\n")
+        write_sidecar(OUT, f"cursor_{kind}", 32, pivot)
 
 
 if __name__ == "__main__":

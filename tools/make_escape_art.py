@@ -8,7 +8,6 @@ The shapes read at a glance: a dark shaft of water with rocky walls, five pale l
 tentacle with suckers, three kinds of falling debris, the hero swimming in his usual colours.
 Sounds are short synthesised effects; real ones replace them file by file.
 """
-import json
 import math
 import random
 import struct
@@ -16,6 +15,8 @@ import wave
 from pathlib import Path
 
 from PIL import Image, ImageDraw
+
+from art_kit import write_sidecar
 
 ROOT = Path(__file__).resolve().parent.parent / "data"
 SPRITES = ROOT / "sprites" / "escape"
@@ -27,8 +28,7 @@ SKIN, SHIRT, TROUSERS, OUTLINE = (236, 200, 160), (60, 120, 200), (80, 60, 40), 
 def save(name, image, pivot=(0.5, 0.5)):
     SPRITES.mkdir(parents=True, exist_ok=True)
     image.save(SPRITES / f"{name}.png", optimize=True)
-    (SPRITES / f"{name}.json").write_text(
-        json.dumps({"pixelsPerUnit": PPU, "pivot": list(pivot)}) + "\n")
+    write_sidecar(SPRITES, name, PPU, pivot)
 
 
 def shaft():

@@ -13,6 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import sky  # noqa: E402
 from make_character_art import (BRASS, BRASS_DARK, DIRT, GRASS, GRASS_DARK, OUTLINE, RED, ROCK,  # noqa: E402
                                 ROCK_DARK, SKIN, STEEL, STEEL_DARK, WOOD, WOOD_DARK, canvas, save,
                                 write_sounds)
@@ -27,10 +28,7 @@ ROPE = (200, 175, 120, 255)
 def backdrop():
     # 18 units wide, 10 high, centred on the camera: banks left of x = -1 and right of x = 5.5.
     image, d = canvas(576, 320)
-    for y in range(320):
-        t = y / 320
-        c = tuple(int((70, 80, 140)[i] * (1 - t) + (240, 170, 120)[i] * t) for i in range(3)) + (255,)
-        d.line([(0, y), (575, y)], fill=c)
+    sky(d, 576, 320, (70, 80, 140), (240, 170, 120))
     d.rectangle([0, 250, 575, 319], fill=WATER)
     for x in range(0, 576, 24):
         d.line([(x, 262 + (x // 24) % 3 * 14), (x + 12, 262 + (x // 24) % 3 * 14)], fill=WATER_DARK, width=2)

@@ -10,11 +10,11 @@ warning sign, the dashed outline of a ladder over the pit where one can be laid,
 bar's icons for the ladder, the branches, the tinder, the flour and the bread are drawn here too.
 Drawn art replaces any file by name.
 """
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import SpriteWriter  # noqa: E402
 # The loaf, the blank canvas and the bar's icon frame are the village's own.
 from make_village_art import OUTLINE, PPU, WOOD, WOOD_DARK, bread, canvas, icon  # noqa: E402
 
@@ -27,10 +27,7 @@ FLAME, FLAME_CORE, EMBER = (240, 120, 30, 255), (255, 220, 80, 255), (200, 50, 2
 SACK, SACK_DARK, RED = (240, 235, 220, 255), (190, 180, 160, 255), (200, 40, 35, 255)
 
 
-def save(name, image, pivot):
-    OUT.mkdir(parents=True, exist_ok=True)
-    image.save(OUT / f"{name}.png")
-    (OUT / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
+save = SpriteWriter(OUT, PPU)
 
 
 def backdrop():
@@ -76,7 +73,6 @@ def flames():
         d.polygon([(cx - 12, 47), (cx, 47 - h), (cx + 12, 47)], fill=FLAME)
         d.polygon([(cx - 6, 47), (cx, 47 - h // 2), (cx + 6, 47)], fill=FLAME_CORE)
     return image
-
 
 
 def branch_pile(size=48):
@@ -157,7 +153,6 @@ def door(open_):
             d.line([(x, 6), (x, 95)], fill=WOOD_DARK, width=2)
         d.ellipse([38, 48, 46, 56], fill=(220, 190, 60, 255), outline=OUTLINE)
     return image
-
 
 
 def ladder_icon(size):

@@ -10,22 +10,20 @@ has a coin slot, the witch's contraption is a dark cauldron on legs rising from 
 is orange, the stairs climb to the hut on stilts where its pale keeper waits, and a green tentacle
 curls out of the water. Sounds go to data/audio/ through the recipes of make_sounds.py.
 """
-import json
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import OUTLINE, SKIN, canvas, sky, SpriteWriter  # noqa: E402
 import make_sounds  # noqa: E402
-from sprite_files import canvas, save_sprite  # noqa: E402
 from make_sounds import chirp, noise, tone  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "harbour"
 PPU = 32
 
-OUTLINE, SKIN = (20, 20, 20, 255), (236, 200, 160, 255)
 PLANK, PLANK_DARK = (150, 140, 125, 255), (95, 88, 78, 255)
 WOOD, WOOD_DARK = (150, 95, 50, 255), (90, 55, 25, 255)
 SEA, SEA_LIGHT, SEA_DARK = (50, 110, 170, 255), (140, 190, 230, 255), (25, 60, 110, 255)
@@ -39,16 +37,12 @@ GREEN, GREEN_DARK = (80, 170, 90, 255), (35, 100, 50, 255)
 PALE, GREY = (225, 228, 240, 255), (110, 105, 100, 255)
 
 
-def save(name, image, pivot):
-    save_sprite(OUT, PPU, name, image, pivot)
+save = SpriteWriter(OUT, PPU)
 
 
 def backdrop():
     image, d = canvas(640, 360)
-    for y in range(360):
-        t = y / 360
-        top, low = (120, 160, 200), (230, 200, 170)
-        d.line([(0, y), (639, y)], fill=tuple(int(top[i] * (1 - t) + low[i] * t) for i in range(3)) + (255,))
+    sky(d, 640, 360, (120, 160, 200), (230, 200, 170))
     d.rectangle([0, 170, 639, 359], fill=SEA)
     for y in range(180, 360, 18):  # waves
         for x in range((y * 7) % 40, 640, 60):

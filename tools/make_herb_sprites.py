@@ -7,9 +7,9 @@ library only.
 "items/Herb" is the herb lying in a scene: a silvery-green, feathery stalk with a cluster of
 small yellow flower heads, so it reads as a plant and not as an item of the story.
 """
-import json
 from pathlib import Path
 
+from art_kit import write_sidecar
 from make_item_sprites import Picture, png_bytes
 
 OUT = Path(__file__).resolve().parent.parent / "data" / "sprites" / "items"
@@ -38,7 +38,7 @@ def herb():
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     (OUT / "Herb.png").write_bytes(png_bytes(herb().rows))
-    (OUT / "Herb.json").write_text(json.dumps({"pixelsPerUnit": 32, "pivot": [0.5, 0.5]}) + "\n")
+    write_sidecar(OUT, "Herb", 32, [0.5, 0.5])
 
 
 if __name__ == "__main__":

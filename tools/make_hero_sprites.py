@@ -7,10 +7,11 @@ Each pose is readable at a glance: the nose points the way he faces, the walk fr
 legs, the arm reaches low, middle or high, the shrug lifts both hands, the back view has no face, the
 peer holds a hand to the eye.
 """
-import json
 import struct
 import zlib
 from pathlib import Path
+
+from art_kit import write_sidecar
 
 OUT = Path(__file__).resolve().parent.parent / "data" / "sprites" / "hero"
 W, H = 32, 64
@@ -86,7 +87,7 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, img in POSES.items():
         (OUT / f"{name}.png").write_bytes(png_bytes(W, H, img))
-        (OUT / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": 32, "pivot": [0.5, 0]}) + "\n")
+        write_sidecar(OUT, name, 32, [0.5, 0])
 
 
 if __name__ == "__main__":

@@ -8,10 +8,10 @@ Each is readable at a glance: a golden key, a brown twig, a wicker basket, a woo
 keyhole (closed) and the same frame with a dark doorway (open), the round hint button with a
 star, and the inventory bar's two page arrows.
 """
-import json
 import math
 from pathlib import Path
 
+from art_kit import write_sidecar
 from make_hero_sprites import png_bytes as hero_png_bytes
 
 OUT = Path(__file__).resolve().parent.parent / "data" / "sprites" / "items"
@@ -145,7 +145,7 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, (picture, ppu, pivot) in SPRITES.items():
         (OUT / f"{name}.png").write_bytes(png_bytes(picture.rows))
-        (OUT / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": ppu, "pivot": pivot}) + "\n")
+        write_sidecar(OUT, name, ppu, pivot)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ the grave shows three of them, the ones to press.
 import math
 from pathlib import Path
 
-from sprite_files import canvas, save_sprite
+from art_kit import canvas, save_sprite
 
 ROOT = Path(__file__).resolve().parent.parent
 MASKS = ROOT / "data" / "sprites" / "masks"

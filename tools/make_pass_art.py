@@ -15,8 +15,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import SpriteWriter, canvas  # noqa: E402
 from make_village_art import OUTLINE, PPU, WOOD, WOOD_DARK, icon  # noqa: E402
-from sprite_files import canvas, save_sprite  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "pass"
@@ -26,8 +26,7 @@ ROCK, ROCK_DARK, PATH = (135, 120, 105, 255), (85, 75, 65, 255), (170, 150, 120,
 BONE, BONE_DARK, STEEL = (245, 240, 220, 255), (190, 180, 150, 255), (200, 205, 215, 255)
 
 
-def save(name, image, pivot):
-    save_sprite(OUT, PPU, name, image, pivot)
+save = SpriteWriter(OUT, PPU)
 
 
 def px(x, y):

@@ -8,15 +8,14 @@ Pipes are grey with a dark channel; water is blue; things the player turns are d
 their turn is visible (spokes, teeth, a handle). Board tiles are drawn in their state-0
 orientation: the game turns them a quarter per state.
 """
-import json
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "pipes"
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import canvas, save_sprite  # noqa: E402
 import make_sounds  # noqa: E402
 
 PPU = 64
@@ -27,11 +26,6 @@ WATER = (60, 130, 230, 255)
 STONE = (120, 110, 100, 255)
 TILE_BG = (205, 190, 150, 255)
 CLEAR = (0, 0, 0, 0)
-
-
-def canvas(w, h, fill=CLEAR):
-    image = Image.new("RGBA", (w, h), fill)
-    return image, ImageDraw.Draw(image)
 
 
 def tile_base():
@@ -280,9 +274,7 @@ def sprites():
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, (image, pivot) in sprites().items():
-        image.save(OUT / f"{name}.png")
-        (OUT / f"{name}.json").write_text(
-            json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
+        save_sprite(OUT, PPU, name, image, pivot)
     sounds = {
         # A ratchet: metal clicks over a low grind, for the gears and the lever.
         "PipeTurnSound": {"layers": make_sounds.hits(

@@ -8,18 +8,18 @@ The snake's teeth come in three colours, four of each; a pushed-in tooth is a da
 rim of its colour. The skull niches carry the outline of the skull that belongs there: a round
 one for the small skull, a horned one for the horned skull.
 """
-import json
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+
+from art_kit import canvas, save_sprite
 
 ROOT = Path(__file__).resolve().parent.parent
 SHRINE = ROOT / "data" / "sprites" / "shrine"
 ITEMS = ROOT / "data" / "sprites" / "items"
 PPU = 64
-CLEAR = (0, 0, 0, 0)
 BONE = (232, 222, 196, 255)
 BONE_DARK = (150, 138, 112, 255)
+HORNED_BONE = (212, 178, 104, 255)
 STONE = (110, 112, 98, 255)
 STONE_DARK = (64, 66, 58, 255)
 SNAKE = (58, 112, 64, 255)
@@ -32,16 +32,11 @@ TOOTH_COLOURS = {"Red": (214, 62, 52, 255), "Blue": (70, 120, 220, 255),
                  "Yellow": (236, 204, 60, 255)}
 
 
-def canvas(w, h, fill=CLEAR):
-    image = Image.new("RGBA", (w, h), fill)
-    return image, ImageDraw.Draw(image)
-
-
 def save(folder, name, image, pivot=(0.5, 0.5), ppu=PPU, meta=True):
-    folder.mkdir(parents=True, exist_ok=True)
-    image.save(folder / f"{name}.png")
     if meta:
-        (folder / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": ppu, "pivot": list(pivot)}))
+        save_sprite(folder, ppu, name, image, list(pivot))
+    else:
+        image.save(folder / f"{name}.png")
 
 
 def backdrop():
@@ -79,12 +74,15 @@ def skull(draw, box, horned, fill=BONE, eyes=(40, 34, 30, 255)):
 
 def skulls():
     for name, horned in (("Skull2", False), ("Skull3", True)):
+        # The horned skull is old yellowed bone: it reads apart from the small one in the bar too,
+        # where the horns are a few pixels.
+        bone = HORNED_BONE if horned else BONE
         image, draw = canvas(72, 72)
-        skull(draw, (14, 14, 58, 66), horned)
+        skull(draw, (14, 14, 58, 66), horned, fill=bone)
         save(SHRINE, name, image)
         image, draw = canvas(96, 96)
         draw.rounded_rectangle([2, 2, 93, 93], 14, fill=(60, 52, 44, 255))
-        skull(draw, (22, 20, 74, 84), horned)
+        skull(draw, (22, 20, 74, 84), horned, fill=bone)
         save(ITEMS, f"icon_{name}", image, meta=False)
     # The rack: a stone shelf with two niches, each showing the skull it wants.
     image, draw = canvas(256, 160)

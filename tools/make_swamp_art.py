@@ -8,13 +8,13 @@ recipes of make_sounds.py. Shapes are bold so they read at a glance: a dark gree
 murky sky, big black bugs with pale wings over the boardwalk, a brass cloud thrower on a stump,
 a pink medusa over the pier, silver fish in the water and a signpost on the far bank.
 """
-import json
 import sys
 from pathlib import Path
 
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import OUTLINE, SpriteWriter  # noqa: E402
 import make_sounds  # noqa: E402
 from make_sounds import chirp, hits, noise, tone  # noqa: E402
 
@@ -22,17 +22,13 @@ ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "swamp"
 PPU = 32
 
-OUTLINE = (20, 20, 20, 255)
 MUD, MUD_DARK = (92, 78, 48, 255), (60, 50, 30, 255)
 WATER, WATER_LIGHT = (40, 82, 70, 255), (70, 120, 100, 255)
 REED, WOOD, WOOD_DARK = (110, 140, 60, 255), (150, 105, 60, 255), (100, 65, 35, 255)
 BRASS, WING, PINK = (210, 170, 60, 255), (220, 235, 245, 200), (235, 120, 170, 230)
 
 
-def save(name, image, pivot):
-    OUT.mkdir(parents=True, exist_ok=True)
-    image.save(OUT / f"{name}.png")
-    (OUT / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": PPU, "pivot": pivot}) + "\n")
+save = SpriteWriter(OUT, PPU)
 
 
 def backdrop():

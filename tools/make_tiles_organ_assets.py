@@ -9,7 +9,6 @@ shows the board solved, the organ's five pipes and keys, each key marked with th
 the symbol of its pipe, and a sheet that shows the melody with the same symbols. The organ's
 notes are rendered by tools/make_sounds.py's synthesiser.
 """
-import json
 import math
 import sys
 from pathlib import Path
@@ -18,6 +17,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_sounds  # noqa: E402
+from art_kit import save_sprite  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "data" / "sprites"
@@ -54,10 +54,7 @@ def digit(draw, text, cx, cy, cell, colour):
 
 
 def save(folder, name, image, pivot=(0.5, 0.5), ppu=PPU):
-    out = SPRITES / folder
-    out.mkdir(parents=True, exist_ok=True)
-    image.save(out / f"{name}.png")
-    (out / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": ppu, "pivot": list(pivot)}) + "\n")
+    save_sprite(SPRITES / folder, ppu, name, image, pivot)
 
 
 def canvas(w, h):

@@ -10,23 +10,21 @@ villagers wear aprons, the hill path is blocked by a wooden gate with a signpost
 for the twig, the shovel and the bread are drawn here too. Drawn art replaces any file by name. The cat's meow goes to data/audio/ through the recipes of
 make_sounds.py.
 """
-import json
 import math
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_kit import OUTLINE, SKIN, canvas, sky, SpriteWriter  # noqa: E402
 import make_sounds  # noqa: E402
-from sprite_files import canvas, save_sprite  # noqa: E402
 from make_sounds import chirp  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "village"
 PPU = 32
 
-OUTLINE, SKIN = (20, 20, 20, 255), (236, 200, 160, 255)
 EARTH, EARTH_DARK, MUD = (140, 95, 55, 255), (95, 60, 30, 255), (80, 55, 35, 255)
 STONE, STONE_DARK = (150, 150, 155, 255), (95, 95, 105, 255)
 WOOD, WOOD_DARK, TWIG = (150, 95, 50, 255), (90, 55, 25, 255), (215, 180, 120, 255)
@@ -37,16 +35,12 @@ BREAD, BREAD_DARK = (215, 150, 70, 255), (150, 90, 35, 255)
 WHITE, ROOF, ROOF_DARK = (245, 240, 230, 255), (170, 60, 45, 255), (110, 35, 25, 255)
 
 
-def save(name, image, pivot):
-    save_sprite(OUT, PPU, name, image, pivot)
+save = SpriteWriter(OUT, PPU)
 
 
 def backdrop():
     image, d = canvas(640, 360)
-    for y in range(360):
-        t = y / 360
-        top, low = (130, 185, 235), (235, 225, 200)
-        d.line([(0, y), (639, y)], fill=tuple(int(top[i] * (1 - t) + low[i] * t) for i in range(3)) + (255,))
+    sky(d, 640, 360, (130, 185, 235), (235, 225, 200))
     d.ellipse([-80, 120, 200, 300], fill=(110, 150, 80, 255))  # the hill the path climbs
     d.ellipse([380, 150, 720, 280], fill=(120, 160, 90, 255))
     d.rectangle([0, 200, 639, 359], fill=(175, 150, 95, 255))  # the dry village square

@@ -8,17 +8,17 @@ The clock's hand the player moves is black, the target hand red; the factor plaq
 scale's positions show how far a load there turns the hand (green forward, red back). Stone
 weights are grey with an iron ring; the chain they hang on is dark iron.
 """
-import json
 import math
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
+
+from art_kit import canvas, save_sprite, sky
 
 ROOT = Path(__file__).resolve().parent.parent
 KEYS = ROOT / "data" / "sprites" / "keys"
 BRIDGE = ROOT / "data" / "sprites" / "bridge"
 PPU = 64
-CLEAR = (0, 0, 0, 0)
 IRON = (52, 50, 56, 255)
 IRON_LIGHT = (110, 108, 116, 255)
 STONE = (128, 124, 118, 255)
@@ -30,24 +30,14 @@ RED = (206, 48, 40, 255)
 GREEN = (70, 168, 70, 255)
 
 
-def canvas(w, h, fill=CLEAR):
-    image = Image.new("RGBA", (w, h), fill)
-    return image, ImageDraw.Draw(image)
-
-
 def save(folder, name, image, pivot=(0.5, 0.5), ppu=PPU):
-    folder.mkdir(parents=True, exist_ok=True)
-    image.save(folder / f"{name}.png")
-    (folder / f"{name}.json").write_text(json.dumps({"pixelsPerUnit": ppu, "pivot": list(pivot)}))
+    save_sprite(folder, ppu, name, image, list(pivot))
 
 
 def wall_backdrop(top, bottom, floor, stones=True):
     w, h = 704, 352  # 22 x 11 units at 32 per unit
     image, draw = canvas(w, h)
-    for y in range(h):
-        t = y / h
-        c = tuple(int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) + (255,)
-        draw.line([(0, y), (w, y)], fill=c)
+    sky(draw, w, h, top, bottom)
     if stones:
         for row in range(0, h, 40):
             off = 0 if (row // 40) % 2 else 36

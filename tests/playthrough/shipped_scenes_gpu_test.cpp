@@ -14,20 +14,13 @@
 #include "engine/render/renderer.hpp"
 #include "tests/support/gpu_paint.hpp"
 #include "tests/support/param_names.hpp"
+#include "tests/support/scene_list.hpp"
 #include "tests/support/scene_world.hpp"
 
 namespace veldgrim {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(VELDGRIM_DATA_DIR) / "scenes"))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Blend rounding differs by a level or two and a stretched texel boundary may fall a pixel
 // apart; beyond that only brightened see-through pixels (a highlight's soft edge) may differ.
@@ -58,7 +51,8 @@ TEST_P(ShippedSceneOnTheGpu, LooksAsTheRasterizerDrawsIt) {
     EXPECT_LE(w.shareOver, kMostPixelsOff) << window->RendererName() << ": " << w.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedSceneOnTheGpu, ::testing::ValuesIn(ShippedScenes()),
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedSceneOnTheGpu,
+                         ::testing::ValuesIn(test::ShippedSceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                              return test::TestNameOf(param.param);
                          });

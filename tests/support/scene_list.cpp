@@ -1,5 +1,6 @@
 #include "tests/support/scene_list.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -43,6 +44,15 @@ std::vector<int> DistinctScenes() {
         if (seen.insert(list[static_cast<size_t>(i)].get<std::string>()).second)
             indices.push_back(i);
     return indices;
+}
+
+std::vector<std::string> ShippedSceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VELDGRIM_DATA_DIR) / "scenes"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace veldgrim::test

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/display_lock.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -27,6 +28,7 @@ nlohmann::json StoredWindow(const fs::path& save) {
 
 TEST(WindowMemory, TheWindowOpensAsTheLastRunLeftIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     const veldgrim::test::ScratchDir dir("window-memory");
     const fs::path save = dir / "save";
     const std::string game = "env -u LANGUAGE -u LC_ALL LANG=C " + std::string(VELDGRIM_BINARY) +

@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/render/renderer.hpp"
+#include "tests/support/display_lock.hpp"
 #include "tests/support/gpu_paint.hpp"
 #include "tests/support/param_names.hpp"
 #include "tests/support/scene_list.hpp"
@@ -31,6 +32,7 @@ class ShippedSceneOnTheGpu : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedSceneOnTheGpu, LooksAsTheRasterizerDrawsIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     test::SceneWorld scene(test::SceneWorldOptions().Tag("gpu-" + GetParam()));
     scene.Load(fs::path(VELDGRIM_DATA_DIR) / "scenes" / (GetParam() + ".json"));
     scene.Seconds(1.0f);  // the interface laid out, the fades and the first animations under way

@@ -1,15 +1,12 @@
 #include "tests/playthrough/window_events.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.hpp"
 #include "tests/playthrough/chapter_run.hpp"
+#include "tests/support/display_lock.hpp"
 
 namespace veldgrim::test {
 
@@ -31,24 +28,6 @@ void PushMotion(glm::vec2 at, bool held) {
     e.motion.state = held ? SDL_BUTTON_LMASK : 0;
     SDL_PushEvent(&e);
 }
-
-namespace {
-
-// The window tests of a run share one virtual display, its pointer and its focus: one test's
-// window opening over another's steals the focus and the pointer events of the other. Each test
-// process takes the display for itself until it ends (the lock goes with the process).
-void TakeTheDisplay() {
-    static bool taken = false;
-    if (taken) return;
-    const char* display = std::getenv("DISPLAY");
-    std::string name = "/tmp/veldgrim-tests-display";
-    for (const char* c = display ? display : ""; *c; ++c)
-        name += (*c >= '0' && *c <= '9') ? *c : '_';
-    const int fd = open((name + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
-    if (fd >= 0 && flock(fd, LOCK_EX) == 0) taken = true;
-}
-
-}  // namespace
 
 std::unique_ptr<vg::SdlBackend> OpenTestWindow() {
     TakeTheDisplay();

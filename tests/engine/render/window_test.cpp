@@ -12,6 +12,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "render_fixture.hpp"
+#include "tests/support/display_lock.hpp"
 #include "tests/support/gpu_paint.hpp"
 
 using namespace vg;
@@ -50,6 +51,7 @@ void Push(Uint32 type, int x, int y) {
 
 TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     std::string error;
     WindowSettings settings;
     settings.size = {320, 180};
@@ -106,6 +108,7 @@ TEST(RenderWindow, OpensDrawsAFixtureSceneAndAnswersATap) {
 // changes or the window loses its picture.
 TEST(RenderWindow, ShowsAFrameOnlyWhenItChangedOrTheWindowLostIt) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     std::string error;
     WindowSettings settings;
     settings.size = {320, 180};
@@ -153,6 +156,7 @@ TEST(RenderWindow, ShowsAFrameOnlyWhenItChangedOrTheWindowLostIt) {
 // came and went is what a screenshot of that moment shows.
 TEST(RenderWindow, RepaintingWhatChangedShowsWhatAScreenshotShows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     for (const char* driver : {"", "software"}) {
         SCOPED_TRACE(*driver ? driver : "the window's own renderer");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
@@ -194,6 +198,7 @@ TEST(RenderWindow, RepaintingWhatChangedShowsWhatAScreenshotShows) {
 
 TEST(RenderWindow, F12ShowsTheDebugOverlayOnlyInDevelopmentBuilds) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     if (!ImGuiOverlayAvailable()) GTEST_SKIP() << "built without Dear ImGui";
     std::string error;
     WindowSettings settings;

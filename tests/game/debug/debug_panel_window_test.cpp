@@ -13,12 +13,14 @@
 #include "engine/render/surface.hpp"
 #include "game/core/game_controller.hpp"
 #include "game/debug/debug_panel.hpp"
+#include "tests/support/display_lock.hpp"
 
 namespace veldgrim {
 namespace {
 
 TEST(RenderDebugPanel, F12ShowsTheTuningValuesStateAndActionsOverTheGame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb to open the window)";
+    veldgrim::test::TakeTheDisplay();
     if (!vg::ImGuiOverlayAvailable()) GTEST_SKIP() << "built without Dear ImGui";
     std::string error;
     vg::WindowSettings settings;

@@ -1,6 +1,7 @@
 // The swamp played on the shipped scene: the swarm bars the boardwalk until the cloud thrower is
 // dragged onto it, every bug then falls to the planks and its hum goes quiet, the medusa's reach
-// walks the hero back off the pier, and the signpost leads to the next scene.
+// walks the hero back off the pier, the big fish rises for the fallen bugs, and the signpost leads
+// to the next scene once the fish has dived.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "game/flow/finish_script.hpp"
+#include "game/flow/river_finish.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/characters/bug_script.hpp"
@@ -102,6 +105,51 @@ TEST_F(SwampTest, TheThrowerBringsEveryBugDownAndOpensTheWay) {
     run.TapWorld(kSignpost);
     ASSERT_TRUE(WaitFor([&] { return run.World().Scenes().ActiveSceneIndex() == kSwamp + 1; }, 30))
         << "the signpost leads on";
+}
+
+// The signpost's finish waits for both: the hero there and the big fish dived, in either order.
+void SignpostWaitsForTheHeroAndTheFish(
+    PuzzleWorld& run, bool heroFirst,
+    const std::function<bool(const std::function<bool()>&)>& wait) {
+    vg::SceneObject& body = run.Object("ScaryFishContainer/AnimatorFish/Body");
+    auto& way = run.Get<FinishScriptFloat>("Way On");
+    auto& finish = run.Get<FinishScript>("FinishTrue");
+    run.Seconds(0.6f);
+    EXPECT_TRUE(body.ActiveSelf()) << "the fish rises for the fallen bugs";
+    EXPECT_FALSE(way.fishready);
+    if (heroFirst) {
+        way.Use();
+        run.Seconds(0.5f);
+        EXPECT_FALSE(finish.Finished) << "he waits for the fish to dive";
+    }
+    ASSERT_TRUE(wait([&] { return way.fishready; })) << "the fish dived";
+    run.Frames(2);
+    EXPECT_EQ(finish.Finished, heroFirst);
+    if (!heroFirst) {
+        way.Use();
+        run.Frames(2);
+        EXPECT_TRUE(finish.Finished);
+    }
+}
+
+TEST_F(SwampTest, TheBigFishStaysHiddenWhileTheSwarmHangs) {
+    run.Seconds(4);
+    EXPECT_FALSE(run.Object("ScaryFishContainer/AnimatorFish/Body").ActiveSelf());
+    EXPECT_FALSE(run.Get<FinishScriptFloat>("Way On").fishready);
+}
+
+TEST_F(SwampTest, TheHeroAtTheSignpostWaitsForTheBigFishToDive) {
+    TakeThrower();
+    ShootSwarm();
+    SignpostWaitsForTheHeroAndTheFish(run, true,
+                                      [&](const auto& done) { return WaitFor(done, 5); });
+}
+
+TEST_F(SwampTest, AfterTheBigFishDivedTheSignpostLeadsOnAtOnce) {
+    TakeThrower();
+    ShootSwarm();
+    SignpostWaitsForTheHeroAndTheFish(run, false,
+                                      [&](const auto& done) { return WaitFor(done, 5); });
 }
 
 TEST_F(SwampTest, TheMedusaWalksTheHeroBackOffThePier) {

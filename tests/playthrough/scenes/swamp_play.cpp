@@ -22,7 +22,7 @@ void PlaySwamp(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Seconds(0.6f);
     ExpectRecognisable(
         run, "swamp_swarm_down",
-        {"hero", "Bug 1", "Bug 4", "Boardwalk", "ScaryFishContainer/AnimatorFish/Body"});
+        {"hero", "Bug 1", "Bug 4", "Boardwalk", "ScaryFishContainer/AnimatorFish/BigFish"});
     run.TapWorld({6.4f, -2.3f});
     ExpectHeard(run,
                 {"scene_music", "forest_ambience", "PickUpSound", "ShootBugsSound", "OutOfWater"});

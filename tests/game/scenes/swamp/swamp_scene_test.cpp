@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class SwampTest : public ::testing::Test {
     }
 
     Inventory& Items() { return run.Get<Inventory>("UI"); }
+    // Hidden until the swarm is down, so looked up among the inactive objects too.
+    vg::SceneObject& BigFish() {
+        for (vg::SceneObject* object : run.World().AllObjects())
+            if (object->Name() == "BigFish") return *object;
+        throw std::runtime_error("no BigFish");
+    }
     PathMover& Hero() { return run.Get<PathMover>("Player"); }
     float HeroX() { return Hero().GetTransform().Position().x; }
     std::string Caption() { return run.Get<StoryCaption>("UI/Story Caption/Label").Term; }
@@ -109,9 +116,8 @@ TEST_F(SwampTest, TheThrowerBringsEveryBugDownAndOpensTheWay) {
 
 // The signpost's finish waits for both: the hero there and the big fish dived, in either order.
 void SignpostWaitsForTheHeroAndTheFish(
-    PuzzleWorld& run, bool heroFirst,
+    PuzzleWorld& run, vg::SceneObject& body, bool heroFirst,
     const std::function<bool(const std::function<bool()>&)>& wait) {
-    vg::SceneObject& body = run.Object("ScaryFishContainer/AnimatorFish/Body");
     auto& way = run.Get<FinishScriptFloat>("Way On");
     auto& finish = run.Get<FinishScript>("FinishTrue");
     run.Seconds(0.6f);
@@ -134,21 +140,21 @@ void SignpostWaitsForTheHeroAndTheFish(
 
 TEST_F(SwampTest, TheBigFishStaysHiddenWhileTheSwarmHangs) {
     run.Seconds(4);
-    EXPECT_FALSE(run.Object("ScaryFishContainer/AnimatorFish/Body").ActiveSelf());
+    EXPECT_FALSE(BigFish().ActiveSelf());
     EXPECT_FALSE(run.Get<FinishScriptFloat>("Way On").fishready);
 }
 
 TEST_F(SwampTest, TheHeroAtTheSignpostWaitsForTheBigFishToDive) {
     TakeThrower();
     ShootSwarm();
-    SignpostWaitsForTheHeroAndTheFish(run, true,
+    SignpostWaitsForTheHeroAndTheFish(run, BigFish(), true,
                                       [&](const auto& done) { return WaitFor(done, 5); });
 }
 
 TEST_F(SwampTest, AfterTheBigFishDivedTheSignpostLeadsOnAtOnce) {
     TakeThrower();
     ShootSwarm();
-    SignpostWaitsForTheHeroAndTheFish(run, false,
+    SignpostWaitsForTheHeroAndTheFish(run, BigFish(), false,
                                       [&](const auto& done) { return WaitFor(done, 5); });
 }
 

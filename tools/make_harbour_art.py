@@ -286,6 +286,7 @@ def main():
     save("RatAttack", rat(True), [0.5, 0])
     for pose in range(4):
         save(f"Tentacle_{pose}", tentacle(pose), [0.5, 0])
+    save("Tentacle_gone", canvas(40, 80)[0], [0.5, 0])  # sunk out of sight
     save("Plank", plank(False), [0.5, 0])
     save("PlankShards", plank(True), [0.5, 0])
     save("Splash", splash(), [0.5, 0])

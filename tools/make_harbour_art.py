@@ -8,7 +8,8 @@ water; the captain wears a red coat and holds up the hilt of a sword, the two co
 top of a mooring post, the lady in violet stands shackled to an iron ring, the captain's fare crate
 has a coin slot, the witch's contraption is a dark cauldron on legs rising from the water, the fox
 is orange, the stairs climb to the hut on stilts where its pale keeper waits, and a green tentacle
-curls out of the water. Sounds go to data/audio/ through the recipes of make_sounds.py.
+curls out of the water; when the lady goes free it lashes down on a loose quay plank, which flies
+apart in splinters, and a white splash shows where it sank. Sounds go to data/audio/ through the recipes of make_sounds.py.
 """
 import sys
 from pathlib import Path
@@ -185,12 +186,31 @@ def rat(attacking):
 
 def tentacle(pose):
     image, d = canvas(40, 80)
-    bend = [0, 10, -6][pose]
+    bend = [0, 10, -6, -14][pose]  # the last one lashes down on the quay
     pts = [(20, 79), (16 + bend // 2, 56), (20 + bend, 34), (26 + bend, 14), (18 + bend, 4)]
     d.line(pts, fill=GREEN_DARK, width=12, joint="curve")
     d.line(pts, fill=GREEN, width=7, joint="curve")
     for x, y in pts[1:4]:
         d.ellipse([x - 2, y - 2, x + 2, y + 2], fill=SKIN)
+    return image
+
+
+def plank(broken):
+    image, d = canvas(48, 16)
+    if not broken:
+        d.rectangle([0, 3, 47, 12], fill=WOOD, outline=OUTLINE, width=2)
+        d.line([(6, 8), (40, 8)], fill=WOOD_DARK, width=1)
+        return image
+    for x0, y0, x1, y1 in [(0, 10, 12, 15), (14, 4, 22, 14), (26, 9, 40, 13), (40, 2, 47, 10)]:
+        d.polygon([(x0, y1), (x1, y0), (x1, y1)], fill=WOOD, outline=OUTLINE)
+    return image
+
+
+def splash():
+    image, d = canvas(64, 48)
+    d.ellipse([6, 30, 58, 47], fill=SEA_LIGHT, outline=WHITE, width=2)
+    for x, top in [(14, 10), (26, 0), (38, 4), (50, 14)]:
+        d.polygon([(x - 6, 40), (x, top), (x + 6, 40)], fill=WHITE, outline=SEA_LIGHT)
     return image
 
 
@@ -222,6 +242,7 @@ SOUNDS = {
     "SwordHiltSound": {"layers": [chirp(1800, 900, 0.2, "triangle", 0.3),
                                   tone(2400, 0.35, "sine", 0.15, at=0.05)]},
     "TentacleSound1": {"layers": [noise(0.5, 0.92, 0.3), chirp(140, 70, 0.5, "sine", 0.3)]},
+    "TentacleLash": {"layers": [noise(0.25, 0.8, 0.5), chirp(300, 60, 0.3, "square", 0.25)]},
     "TentacleSound2": {"layers": [noise(0.4, 0.95, 0.3), chirp(90, 160, 0.4, "sine", 0.3)]},
     "harbour_ambience": {"layers": [noise(4.0, 0.985, 0.25, attack=1.0, release=1.5),
                                     chirp(1500, 1900, 0.15, "sine", 0.06, at=1.2),
@@ -257,8 +278,12 @@ def main():
     save("Broom", broom(), [0.5, 0])
     save("Rat", rat(False), [0.5, 0])
     save("RatAttack", rat(True), [0.5, 0])
-    for pose in range(3):
+    for pose in range(4):
         save(f"Tentacle_{pose}", tentacle(pose), [0.5, 0])
+    save("Tentacle_gone", canvas(40, 80)[0], [0.5, 0])  # sunk out of sight
+    save("Plank", plank(False), [0.5, 0])
+    save("PlankShards", plank(True), [0.5, 0])
+    save("Splash", splash(), [0.5, 0])
     save("Stairs", stairs(), [0.5, 0])
     save("Keeper", keeper(False), [0.5, 0])
     save("KeeperWave", keeper(True), [0.5, 0])

@@ -20,11 +20,14 @@ void HarbourShackle::Use() {
     if (auto* area = GetComponent<vg::Collider2D>()) area->SetEnabled(false);
     if (vg::SceneObject* lady = Lady.Get())
         if (auto* animator = lady->GetComponent<vg::Animator>()) animator->SetTrigger("Free");
+    if (vg::SceneObject* tentacle = Tentacle.Get())
+        if (auto* animator = tentacle->GetComponent<vg::Animator>()) animator->SetTrigger("Strike");
 }
 
 struct HarbourShackleDescription {
     static void Describe(vg::TypeBuilder<HarbourShackle>& t) {
         t.Field("Lady", &HarbourShackle::Lady);
+        t.Field("Tentacle", &HarbourShackle::Tentacle);
         t.Field("_Opened", &HarbourShackle::_Opened);
         t.Method("Use", &HarbourShackle::Use);
     }

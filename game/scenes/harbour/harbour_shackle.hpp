@@ -1,5 +1,6 @@
 #pragma once
-// The lady's shackle on the quay: prised open with the sword's hilt, it sets her free.
+// The lady's shackle on the quay: prised open with the sword's hilt, it sets her free, and the
+// tentacle that lurked for her lashes down on the quay ("Strike") and sinks.
 #include <string>
 
 #include "engine/core/ref.hpp"
@@ -12,6 +13,7 @@ class HarbourShackle : public UsableItem {
     static constexpr const char* kTool = "SwordHandle";
     // The lady's animator plays her freeing ("Free"), whose event hands over to LadyFreeScript.
     vg::Ref<vg::SceneObject> Lady;
+    vg::Ref<vg::SceneObject> Tentacle;
     void Use() override;
     bool Opened() const { return _Opened; }
 

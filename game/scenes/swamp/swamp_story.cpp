@@ -1,5 +1,6 @@
 #include "game/scenes/swamp/swamp_story.hpp"
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/world.hpp"
 #include "game/inventory/inventory.hpp"
@@ -26,6 +27,8 @@ void SwampStory::Update() {
     _Down = true;
     if (Edge* edge = Boardwalk.Get()) edge->ChangeActivation(true);
     if (caption) caption->Show("swamp.free");
+    if (vg::SceneObject* fish = Fish.Get())
+        if (auto* animator = fish->GetComponent<vg::Animator>()) animator->SetTrigger("Start");
 }
 
 struct SwampStoryDescription {
@@ -33,6 +36,7 @@ struct SwampStoryDescription {
         t.Field("Bugs", &SwampStory::Bugs);
         t.Field("Boardwalk", &SwampStory::Boardwalk);
         t.Field("Caption", &SwampStory::Caption);
+        t.Field("Fish", &SwampStory::Fish);
         t.Field("_Down", &SwampStory::_Down);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the swamp tells the player: take the cloud thrower, shoot the swarm off the path; once every
-// bug is down the boardwalk is free and the signpost leads on.
+// bug is down the boardwalk is free, the big fish rises for the fallen bugs ("Start") and the
+// signpost leads on once it has dived.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -17,6 +18,7 @@ class SwampStory : public vg::Component {
     std::vector<vg::Ref<BugScript>> Bugs;
     vg::Ref<Edge> Boardwalk;
     vg::Ref<StoryCaption> Caption;
+    vg::Ref<vg::SceneObject> Fish;
 
     bool SwarmDown() const { return _Down; }
     void Update() override;

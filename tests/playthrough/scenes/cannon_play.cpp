@@ -73,9 +73,9 @@ void PlayBattery(ChapterRun& run, ChapterProgress& progress) {
     EXPECT_FALSE(lever.AchievementFailed());
     progress.achievements[static_cast<size_t>(Achievement::Soldier)] = true;
     ExpectRecognisable(run, "cannon_battery_won", {"Star Ship/Smoke", "Moon Ship/Smoke"});
-    ExpectHeard(
-        run, {"scene_music", "harbour_ambience", "step", "RamSound", "LoadBallsSound",
-              "CannonShotSound", "TentacleSound1", "TargetHitSound", "ClickSound", "LeverSound"});
+    ExpectHeard(run, {"scene_music", "harbour_ambience", "step", "RamSound", "LoadBallsSound",
+                      "CannonShotSound", "TentacleSound1", "MonsterGrowl2", "TargetHitSound",
+                      "ClickSound", "LeverSound"});
     ASSERT_TRUE(run.WaitForSceneAfter(kBattery, 30)) << "the monster withdraws";
 }
 

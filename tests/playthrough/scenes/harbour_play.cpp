@@ -17,7 +17,7 @@ void PlayHarbour(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "harbour",
                        {"hero", "Captain", "Lady Spot/Lady", "Shackle", "Fare Crate", "Coins",
-                        "Witch Contraption", "Tentacle", "Stairs", "Gull", "UI/Story Caption"});
+                        "Witch Contraption", "Tentacles", "Stairs", "Gull", "UI/Story Caption"});
     ASSERT_TRUE(Take(run, {1.3f, 0.5f}, "CoinFennick")) << "the coins on the post";
     ASSERT_TRUE(Take(run, {-6.4f, -1.0f}, "SwordHandle")) << "the captain hands over the hilt";
     run.Seconds(1);
@@ -34,7 +34,8 @@ void PlayHarbour(ChapterRun& run, ChapterProgress& /*progress*/) {
     ASSERT_TRUE(run.FramesUntil([&] { return crate.Paid(); }, 60 * 10)) << "her fare is paid";
     run.Seconds(1.5f);
     ExpectRecognisable(run, "harbour_boarding", {"hero", "Lady Spot/Lady", "Captain"});
-    ExpectHeard(run, {"scene_music", "harbour_ambience", "step", "SwordHiltSound", "OutOfWater"});
+    ExpectHeard(run, {"scene_music", "harbour_ambience", "step", "SwordHiltSound", "TentacleLash",
+                      "OutOfWater"});
     ASSERT_TRUE(run.WaitForSceneAfter(kHarbour, 30)) << "the lady went aboard";
 }
 

@@ -19,9 +19,13 @@ void PlaySwamp(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Drag(IconOf(run, "CloudThrower"), run.ScreenOf({3.4f, -1.5f}), 0.3f);
     auto& story = run.Get<SwampStory>("SwampStory");
     ASSERT_TRUE(run.FramesUntil([&] { return story.SwarmDown(); }, 60 * 10)) << "the swarm shot";
-    ExpectRecognisable(run, "swamp_swarm_down", {"hero", "Bug 1", "Bug 4", "Boardwalk"});
+    run.Seconds(0.6f);
+    ExpectRecognisable(
+        run, "swamp_swarm_down",
+        {"hero", "Bug 1", "Bug 4", "Boardwalk", "ScaryFishContainer/AnimatorFish/BigFish"});
     run.TapWorld({6.4f, -2.3f});
-    ExpectHeard(run, {"scene_music", "forest_ambience", "PickUpSound", "ShootBugsSound"});
+    ExpectHeard(run,
+                {"scene_music", "forest_ambience", "PickUpSound", "ShootBugsSound", "OutOfWater"});
     ASSERT_TRUE(run.WaitForSceneAfter(kSwamp, 30)) << "the signpost leads on";
 }
 

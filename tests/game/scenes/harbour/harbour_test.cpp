@@ -87,6 +87,25 @@ TEST_F(HarbourTest, TheCrateWaitsForTheFreedLadyAndBothCoins) {
         << "aboard, the scene ends";
 }
 
+TEST_F(HarbourTest, TheFreedLadysTentacleSmashesThePlankAndSinks) {
+    auto state = [&](const char* name) {
+        return run.Get<vg::Animator>(name).GetCurrentState().name;
+    };
+    vg::SceneObject* sounds = run.World().Find("TentacleSounds");
+    ASSERT_NE(sounds, nullptr);
+    run.TapWorld(kShackle);
+    run.Seconds(3);
+    EXPECT_EQ(state("Tentacles"), "Curl") << "a refused shackle leaves it lurking";
+    EXPECT_EQ(state("Shards"), "Whole");
+    EXPECT_TRUE(sounds->ActiveSelf());
+
+    FreeTheLady();
+    EXPECT_EQ(state("Tentacles"), "Sink");
+    EXPECT_EQ(state("Shards"), "Broken");
+    EXPECT_EQ(state("Water"), "Flood");
+    EXPECT_FALSE(sounds->ActiveSelf()) << "its curling sounds stop";
+}
+
 TEST_F(HarbourTest, TheQuaysCreaturesStartOnTheirOwn) {
     run.Seconds(3);
     EXPECT_TRUE(run.Get<vg::Collider2D>("Witch Contraption/Broom").Enabled())

@@ -1,16 +1,20 @@
 // The swamp played on the shipped scene: the swarm bars the boardwalk until the cloud thrower is
 // dragged onto it, every bug then falls to the planks and its hum goes quiet, the medusa's reach
-// walks the hero back off the pier, and the signpost leads to the next scene.
+// walks the hero back off the pier, the big fish rises for the fallen bugs, and the signpost leads
+// to the next scene once the fish has dived.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "game/flow/finish_script.hpp"
+#include "game/flow/river_finish.hpp"
 #include "game/inventory/inventory.hpp"
 #include "game/inventory/inventory_input.hpp"
 #include "game/scenes/characters/bug_script.hpp"
@@ -42,6 +46,12 @@ class SwampTest : public ::testing::Test {
     }
 
     Inventory& Items() { return run.Get<Inventory>("UI"); }
+    // Hidden until the swarm is down, so looked up among the inactive objects too.
+    vg::SceneObject& BigFish() {
+        for (vg::SceneObject* object : run.World().AllObjects())
+            if (object->Name() == "BigFish") return *object;
+        throw std::runtime_error("no BigFish");
+    }
     PathMover& Hero() { return run.Get<PathMover>("Player"); }
     float HeroX() { return Hero().GetTransform().Position().x; }
     std::string Caption() { return run.Get<StoryCaption>("UI/Story Caption/Label").Term; }
@@ -102,6 +112,50 @@ TEST_F(SwampTest, TheThrowerBringsEveryBugDownAndOpensTheWay) {
     run.TapWorld(kSignpost);
     ASSERT_TRUE(WaitFor([&] { return run.World().Scenes().ActiveSceneIndex() == kSwamp + 1; }, 30))
         << "the signpost leads on";
+}
+
+// The signpost's finish waits for both: the hero there and the big fish dived, in either order.
+void SignpostWaitsForTheHeroAndTheFish(
+    PuzzleWorld& run, vg::SceneObject& body, bool heroFirst,
+    const std::function<bool(const std::function<bool()>&)>& wait) {
+    auto& way = run.Get<FinishScriptFloat>("Way On");
+    auto& finish = run.Get<FinishScript>("FinishTrue");
+    run.Seconds(0.6f);
+    EXPECT_TRUE(body.ActiveSelf()) << "the fish rises for the fallen bugs";
+    EXPECT_FALSE(way.fishready);
+    if (heroFirst) {
+        way.Use();
+        run.Seconds(0.5f);
+        EXPECT_FALSE(finish.Finished) << "he waits for the fish to dive";
+    }
+    ASSERT_TRUE(wait([&] { return way.fishready; })) << "the fish dived";
+    run.Frames(2);
+    EXPECT_EQ(finish.Finished, heroFirst);
+    if (!heroFirst) {
+        way.Use();
+        run.Frames(2);
+        EXPECT_TRUE(finish.Finished);
+    }
+}
+
+TEST_F(SwampTest, TheBigFishStaysHiddenWhileTheSwarmHangs) {
+    run.Seconds(4);
+    EXPECT_FALSE(BigFish().ActiveSelf());
+    EXPECT_FALSE(run.Get<FinishScriptFloat>("Way On").fishready);
+}
+
+TEST_F(SwampTest, TheHeroAtTheSignpostWaitsForTheBigFishToDive) {
+    TakeThrower();
+    ShootSwarm();
+    SignpostWaitsForTheHeroAndTheFish(run, BigFish(), true,
+                                      [&](const auto& done) { return WaitFor(done, 5); });
+}
+
+TEST_F(SwampTest, AfterTheBigFishDivedTheSignpostLeadsOnAtOnce) {
+    TakeThrower();
+    ShootSwarm();
+    SignpostWaitsForTheHeroAndTheFish(run, BigFish(), false,
+                                      [&](const auto& done) { return WaitFor(done, 5); });
 }
 
 TEST_F(SwampTest, TheMedusaWalksTheHeroBackOffThePier) {

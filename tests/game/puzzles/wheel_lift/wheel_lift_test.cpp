@@ -45,10 +45,8 @@ TEST_F(WheelLiftTest, TurnsMoveTheLiftByTheirStepsAndItRestsAtEachStop) {
         std::vector<int> chargesLeft;  // Up4, Down3, Up3
     };
     const Step steps[] = {
-        {"Up3", 3, {2, 1, 2}},
-        {"Down3", 0, {2, 0, 2}},  // an arrival at 0 gives no turns back
-        {"Up4", 4, {1, 0, 2}},
-        {"Down3", 4, {1, 0, 2}},  // no turns left: the lift stays
+        {"Up3", 3, {2, 1, 2}}, {"Down3", 0, {2, 0, 2}},  // an arrival at 0 gives no turns back
+        {"Up4", 4, {1, 0, 2}}, {"Down3", 4, {1, 0, 2}},  // no turns left: the lift stays
         {"Up3", 7, {1, 0, 1}},
     };
     for (const Step& s : steps) {

@@ -2,7 +2,7 @@
 // frees it, a tap turns it over, and when its sand has run the doors swing open on the way on.
 #include <gtest/gtest.h>
 
-#include "game/scenes/props/levers_doors.hpp"
+#include "game/ui/feedback_caption.hpp"
 #include "game/walking/graph/edge.hpp"
 #include "tests/playthrough/chapter_checks.hpp"
 
@@ -16,9 +16,13 @@ void PlayHourglassHall(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "hourglass",
                        {"hero", "Lever", "Clamped Hourglass", "Closed Doors", "UI/Story Caption"});
+    auto* feedback = FeedbackCaption::Find(run.World());
+    ASSERT_NE(feedback, nullptr);
     run.TapWorld(kHourglass);
-    run.Seconds(4);
-    EXPECT_FALSE(run.Find("Hourglass")->ActiveSelf()) << "the clamp holds it";
+    EXPECT_TRUE(
+        run.FramesUntil([&] { return feedback->ShownTerm() == "refusal.hourglass"; }, 60 * 6))
+        << "the clamp holds it, and the player is told";
+    run.Seconds(1);
 
     run.TapWorld(kLever);
     ASSERT_TRUE(run.FramesUntil([&] { return run.Find("Hourglass")->ActiveSelf(); }, 60 * 10))

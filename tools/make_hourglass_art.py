@@ -21,7 +21,8 @@ ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "sprites" / "hourglass"
 PPU = 32
 
-STONE, STONE_DARK, FLOOR = (95, 90, 100, 255), (60, 56, 66, 255), (120, 110, 100, 255)
+STONE, STONE_DARK, FLOOR = (95, 90, 100, 255), (60, 56, 66, 255), (145, 128, 105, 255)
+SEAM = (172, 156, 128, 255)  # the floor's joints, lighter still: apart from the dark wall
 WOOD, WOOD_DARK, IRON = (150, 95, 50, 255), (90, 55, 25, 255), (70, 72, 80, 255)
 GLASS, SAND, BRASS = (205, 230, 240, 255), (230, 190, 90, 255), (200, 160, 60, 255)
 RED, LIGHT = (200, 40, 35, 255), (250, 235, 170, 255)
@@ -42,8 +43,8 @@ def backdrop():
             d.rectangle([x, y, x + 80, y + 28], outline=STONE_DARK, width=2)  # the wall's blocks
     _, ground = px(0, -2.5)
     d.rectangle([0, ground, 639, 359], fill=FLOOR)
-    for x in range(0, 640, 64):
-        d.line([(x, ground), (x - 30, 359)], fill=STONE_DARK, width=2)
+    for x in range(20, 640, 64):  # off the half-unit steps the walk is drawn at
+        d.line([(x, ground), (x - 30, 359)], fill=SEAM, width=2)
     for x in (px(-7.5, 0)[0], px(2.5, 0)[0]):  # two torches in their brackets
         d.rectangle([x - 4, 110, x + 4, 150], fill=WOOD_DARK, outline=OUTLINE)
         d.polygon([(x - 10, 110), (x, 78), (x + 10, 110)], fill=(250, 150, 40, 255))

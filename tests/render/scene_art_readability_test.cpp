@@ -55,7 +55,6 @@ const std::set<std::string> kGroundStillWrong = {
     "escape_stage3",
     "final_placeholder",
     "fireplace",
-    "grotto",
     "guard_post",
     "keys",
     "locks",

@@ -65,7 +65,6 @@ const std::set<std::string> kGroundStillWrong = {
     "pentagram",
     "pipes",
     "skull_shrine",
-    "spider_cave",
     "swamp",
     "tile_puzzle",
     "vision_chamber",

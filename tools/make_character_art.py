@@ -361,7 +361,7 @@ def write_sprites():
     save(s, "Poison", poison_flask(), [0.5, 0.5])
     save(s, "Gate", gate(False), [0.5, 0])
     save(s, "GateOpen", gate(True), [0.5, 0])
-    save(s, "Backdrop", backdrop((20, 18, 28), (60, 55, 70), (85, 75, 70, 255), [(-40, 200, 120), (180, 280, 150), (420, 260, 130)]),
+    save(s, "Backdrop", backdrop((20, 18, 28), (60, 55, 70), (125, 100, 75, 255), [(-40, 200, 120), (180, 280, 150), (420, 260, 130)]),
          [0.5, 0.5])
 
 

@@ -32,13 +32,14 @@ def backdrop():
     d.rectangle([0, 250, 575, 319], fill=WATER)
     for x in range(0, 576, 24):
         d.line([(x, 262 + (x // 24) % 3 * 14), (x + 12, 262 + (x // 24) % 3 * 14)], fill=WATER_DARK, width=2)
+    # The trees stand behind the far bank's edge, so the path under his feet stays light grass.
+    for x in (420, 500, 540):
+        d.ellipse([x, 150, x + 60, 240], fill=GRASS_DARK)  # trees on the far bank
     d.polygon([(0, 236), (262, 236), (280, 319), (0, 319)], fill=GRASS, outline=OUTLINE)  # left bank
     d.rectangle([0, 244, 262, 252], fill=DIRT)
     d.polygon([(440, 319), (458, 236), (575, 236), (575, 319)], fill=GRASS, outline=OUTLINE)  # right bank
     d.rectangle([458, 244, 575, 252], fill=DIRT)
     d.rectangle([262, 236, 290, 244], fill=WOOD, outline=OUTLINE)  # the landing
-    for x in (420, 500, 540):
-        d.ellipse([x, 150, x + 60, 240], fill=GRASS_DARK)  # trees on the far bank
     return image
 
 

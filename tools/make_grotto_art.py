@@ -239,7 +239,7 @@ def backdrop():
     d.rectangle([0, 250, 703, 270], fill=(140, 120, 90, 255))  # the path
     d.ellipse([60, 270, 300, 316], fill=(30, 50, 70, 255), outline=OUTLINE)  # the pool
     for x in range(10, 704, 55):
-        d.line([(x, 262), (x + 20, 300)], fill=ROCK_DARK, width=2)
+        d.line([(x, 272), (x + 15, 300)], fill=ROCK_DARK, width=2)  # cracks below the path
     return image
 
 

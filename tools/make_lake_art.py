@@ -22,7 +22,7 @@ OUT = ROOT / "data" / "sprites" / "lake"
 
 SKY, HILL = (235, 200, 170, 255), (120, 110, 130, 255)
 WATER, WATER_LIGHT, SAND = (70, 110, 150, 255), (150, 190, 220, 255), (215, 190, 140, 255)
-STONE = (175, 170, 160, 255)
+STONE, POLE = (175, 170, 160, 255), (235, 200, 120, 255)
 
 save = SpriteWriter(OUT, PPU)
 
@@ -66,10 +66,10 @@ def pole(size=None):
     # A long punt pole lying slant across the deck.
     image, d = canvas(112, 24) if size is None else canvas(size, size)
     if size is None:
-        d.line([(4, 20), (108, 4)], fill=WOOD, width=6)
-        d.line([(4, 20), (108, 4)], fill=OUTLINE, width=1)
+        d.line([(4, 20), (108, 4)], fill=OUTLINE, width=10)
+        d.line([(5, 20), (107, 4)], fill=POLE, width=6)
     else:
-        d.line([(size * 0.1, size * 0.9), (size * 0.9, size * 0.1)], fill=WOOD, width=size // 8)
+        d.line([(size * 0.1, size * 0.9), (size * 0.9, size * 0.1)], fill=POLE, width=size // 8)
     return image
 
 
@@ -83,7 +83,7 @@ def boat():
 def boat_pole():
     # The pole stood in the boat, ready to push off.
     image, d = canvas(24, 96)
-    d.line([(6, 94), (18, 2)], fill=WOOD, width=6)
+    d.line([(6, 94), (18, 2)], fill=POLE, width=6)
     return image
 
 

@@ -15,7 +15,7 @@ const glm::vec2 kBoat{-0.2f, -2.4f};
 void PlayLake(ChapterRun& run, ChapterProgress& /*progress*/) {
     run.Frames(2);
     ExpectRecognisable(run, "lake",
-                       {"hero", "Wreck", "Pole", "Boat", "Wave Near", "Wreck Planks", "Way On",
+                       {"hero", "Wreck", "ShipStick", "Boat", "Wave Near", "Wreck Planks", "Way On",
                         "UI/Story Caption"});
     auto& crossing = run.Get<Edge>("edge.Boat Crossing");
     run.TapWorld({8.2f, -1.5f});

@@ -55,10 +55,8 @@ TEST_F(ShippedFlowSceneTest, EveryIndexOfTheListLoads) {
         std::string error;
         EXPECT_TRUE(scenes.LoadSceneNow(i, &error)) << i << ": " << error;
         run.Frames(2);
-        if (scenes.SceneList()[static_cast<size_t>(i)] == "scenes/placeholder.json") {
-            EXPECT_EQ(run.Get<vg::Text>("Placeholder Canvas/Title").Content,
-                      "Scene " + std::to_string(i));
-        }
+        EXPECT_NE(scenes.SceneList()[static_cast<size_t>(i)], "scenes/placeholder.json")
+            << "index " << i << " still loads the placeholder, not a scene of the story";
     }
     for (const auto& line : log.Lines())
         EXPECT_NE(line.level, vg::log::Level::Error) << line.text;
@@ -113,7 +111,7 @@ TEST_F(ShippedFlowSceneTest, DemoAndPlaceholderScenesLeadOnThroughTheirFinish) {
     // A placeholder leads on to the next index, or straight to the last scene. Once every index
     // is a built scene no placeholder ships, and there is nothing left to press.
     const int placeholder = test::FirstPlaceholderScene();
-    if (placeholder < 0) return;
+    if (placeholder < 0) GTEST_SKIP() << "no index of the scene list loads the placeholder now";
     SceneLoader::LoadLevel(placeholder);
     Settle();
     ASSERT_EQ(run.ActiveIndex(), placeholder);
